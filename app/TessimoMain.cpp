@@ -1,0 +1,29 @@
+// Definitions of the program-wide objects. They live in this one file so that
+// they are constructed in the order written here and destroyed in reverse.
+#include "app/TessimoMain.h"
+
+HtmDataSet dat;
+QeldDataSet qeld;
+TreeDataSet tree;
+WSCstring title_text;
+WSCstring title_vl;
+WSCstring title_bpdate, title_bp, title_bp_yyyy, title_bp_xx;
+WSCstring title_zenbpdate, title_zenbp, title_zenbp_yyyy, title_zenbp_xx;
+WSCstring title_z2bpdate, title_z2bp, title_z2bp_yyyy, title_z2bp_xx;
+WSCstring title_z3bpdate, title_z3bp, title_z3bp_yyyy, title_z3bp_xx;
+WSCstring title_z4bpdate, title_z4bp, title_z4bp_yyyy, title_z4bp_xx;
+WSCstring title_name, title_cno, title_data_time, title_browse_time, title_date, title_date_en;
+WSCstring calender_month[28];
+WSCstring calender_day[28];
+WSCstring next_bp_cal_month[28];
+WSCstring next_bp_cal_day[28];
+WSCstring calender_bp;
+WSCstring calender_jibp;
+WSCstring title_cm;
+
+int bp_switch_flag = 0;
+bool calc_gpv_flag[5] = {};
+int title_language = 0;
+WSCstring* html = nullptr;
+bool htmread = false;
+std::atomic<bool> dialog_vis_status{false};
