@@ -252,18 +252,24 @@ class HtmDataSet {
   bool HtmDataRead();
 
  private:
-  // Where the rows of the prepared report text lie, so that each row step
-  // reads only its own row. Valid only for the text it was built from.
+  // Where the row pieces of the text prepared by the header stage lie, so
+  // that each row step reads only its own piece. The cache belongs to the
+  // text object, buffer and size it was built from; a row step checks all
+  // three (and the piece's bounds) and splits afresh when they differ.
   struct RowPiece {
     std::size_t begin;
     std::size_t end;
   };
-  static constexpr int rowPieceMax = 102;
-  const WSCstring* rowText = nullptr;
-  std::size_t rowTextBytes = 0;
-  const char* rowTextData = nullptr;
-  int rowPieceNum = 0;
+  static constexpr int rowPieceMax = 101;
+  const WSCstring* rowCacheText = nullptr;
+  const char* rowCacheData = nullptr;
+  std::size_t rowCacheBytes = 0;
+  int rowCacheTotal = 0;  // pieces of the prepared text
+  int rowCacheKept = 0;   // pieces whose bounds are kept below
   RowPiece rowPieces[rowPieceMax] = {};
+
+  void ForgetRowPieces();
+  void RememberRowPieces();
 };
 
 extern HtmDataSet dat;
