@@ -1,0 +1,205 @@
+// Header block and column titles of an HTML genealogy report, shared by both
+// tag styles: owner, report time, date of the information, filters, business
+// period, titles, and the preparation of the row part.
+#include <climits>
+#include <string>
+
+#include "data/HtmData.h"
+#include "data/HtmReadCommon.h"
+
+namespace htmread {
+namespace {
+
+WSCstring Utf8(std::string_view s) {
+  return WSCstring(s, WS_EN_UTF8);
+}
+
+// A leg list: the text up to the first of the three cuts, on one line,
+// without leading blanks, its commas turned into "と".
+std::string LegList(std::string_view rest, const ReportStyle& s) {
+  std::string_view v = rest;
+  for (const std::string_view cut : s.legCuts)
+    v = CutAt(v, cut);
+  return ReplaceAll(StripBlanks(RemoveLineFeeds(v)), ",", "と");
+}
+
+// The owner's name: the owner cell's text up to the control-number caption,
+// read without leading blanks and line feeds. False when the caption is
+// missing.
+bool OwnerName(std::string_view cell, std::string* name) {
+  static constexpr std::string_view kCaption = " －コントロール番号";
+  std::string copy;
+  bool found = false;
+  for (const char c : StripBlanks(cell)) {
+    if (c == '\n') continue;
+    copy.push_back(c);
+    if (c == kCaption.back() && copy.ends_with(kCaption)) {
+      found = true;
+      break;
+    }
+  }
+  if (!found) return false;
+  copy.resize(copy.size() - kCaption.size());
+  copy = ReplaceAll(copy, ",", " ");
+  copy = ReplaceAll(copy, "  ", " ");
+  *name = std::string(CutAt(copy, "  "));
+  return true;
+}
+
+}  // namespace
+
+bool ReadReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
+  const std::string_view all = text.utf8();
+  std::size_t pos = 0;  // the front of what remains of the text
+  const auto rest = [&] { return all.substr(pos); };
+  // Offset of the first x in what remains, or npos.
+  const auto find = [&](std::string_view x) {
+    const std::size_t p = rest().find(x);
+    return p == npos ? npos : pos + p;
+  };
+  const auto findEither = [&](const std::string_view(&xs)[2]) {
+    for (const std::string_view x : xs) {
+      if (x.empty()) continue;
+      const std::size_t p = find(x);
+      if (p != npos) return p;
+    }
+    return npos;
+  };
+  // Leaves only what remains in the text.
+  const auto consume = [&] {
+    if (pos == 0) return;
+    const long label = text.getEncoding();
+    const std::string remainder(rest());
+    text.setString(remainder, WS_EN_UTF8);
+    text.setEncoding(label);
+  };
+  const auto dropPast = [&](std::string_view x) {
+    const std::size_t p = find(x);
+    if (p == npos) return false;
+    pos = p + x.size();
+    return true;
+  };
+
+  // Style and report title.
+  if (findEither(s.meta) == npos) return false;
+  if (const std::size_t p = find("ユニラテラル系図"); p != npos) {
+    pos = p;
+  } else if (s.titleRequired) {
+    return false;
+  }
+
+  // Owner cell: name, control number, country.
+  if (const std::size_t p = findEither(s.ownerCell); p != npos) {
+    pos = p;
+  } else {
+    consume();
+    return false;
+  }
+  if (!dropPast(">")) {
+    consume();
+    return false;
+  }
+  std::string ownerName;
+  if (!OwnerName(rest(), &ownerName)) {
+    consume();
+    return false;
+  }
+  d.ownerName = Utf8(ownerName);
+  dropPast("－コントロール番号：");
+  d.ownerCNo = Utf8(RemoveLineFeeds(CutAt(rest(), s.cNoCut)));
+  dropPast("登録国 ");
+  d.ownerCountry = Utf8(RemoveLineFeeds(CutAt(rest(), s.countryCut)));
+
+  // Report time.
+  if (const std::size_t p = find(s.timeCell); p != npos) pos = p;
+  dropPast(">");
+  {
+    const std::string line = RemoveLineFeeds(CutAt(rest(), s.timeCut));
+    std::string time(CutAt(StripBlanks(line), s.timeEnd));
+    if (s.timeJoinBlanks) time = ReplaceAll(time, "  ", " ");
+    d.reportTime = Utf8(time);
+  }
+
+  // Date of the information. Cutting before replacing the first two
+  // "&nbsp;" gives the same text: neither marker can overlap the other.
+  if (const std::size_t p = findEither(s.infoCell); p != npos) pos = p;
+  dropPast(">");
+  {
+    const std::string spaced = ReplaceAll(CutAt(rest(), s.infoCut), "&nbsp;", " ", 2);
+    d.infoDate = Utf8(CutAt(StripBlanks(RemoveLineFeeds(spaced)), "  "));
+  }
+
+  // Optional filters.
+  if (dropPast("表示レベルの深さ： ＝ "))
+    d.levelDepth = Utf8(StripBlanks(RemoveLineFeeds(CutAt(rest(), s.levelCut))));
+  if (dropPast(s.legKey)) d.legFilter = Utf8(LegList(rest(), s));
+  if (dropPast("Leg Number NOT equals ")) d.legFilter = Utf8(LegList(rest(), s) + "を除く");
+  if (dropPast(s.invalidKey)) {
+    const std::string legs = RemoveLineFeeds(CutAt(rest(), s.invalidCut));
+    d.invalidLegs = Utf8(ReplaceAll(StripBlanks(legs), ",", "と"));
+  }
+
+  // Business period.
+  dropPast("ビジネス・ピリオド：");
+  d.businessPeriod = Utf8(StripBlanks(RemoveLineFeeds(CutAt(rest(), s.bpCut))));
+
+  // Title row: from the first title cell to the first data row.
+  if (const std::size_t p = find(s.tableEnd); p != npos) pos = p;
+  if (const std::size_t p = find(s.titleCell); p != npos) pos = p;
+  const std::size_t firstRow = find(s.firstRow);
+  std::string_view titleRow = rest();
+  if (firstRow != npos) {
+    titleRow = all.substr(pos, firstRow - pos);
+  } else if (Contains(titleRow, "このクエリーからのデータは抽出されませんでした")) {
+    consume();
+    return false;
+  }
+  std::string titles(titleRow);
+  for (const std::string_view x : s.titleDeletions)
+    titles = DeleteAll(titles, x);
+
+  // Each title cell is now its opening tag, ">", the title and ">": the
+  // titles are the pieces at odd places.
+  if (!titles.empty()) {
+    const std::string_view t = titles;
+    int column = 0;
+    int blanks = 0;
+    std::size_t from = 0;
+    for (long long k = 0; column < 100; ++k) {
+      const std::size_t next = t.find('>', from);
+      const std::string_view piece = t.substr(from, next == npos ? npos : next - from);
+      if (k % 2 == 1) {
+        const std::string_view title = s.stripTitles ? StripBlanks(piece) : piece;
+        if (title.empty()) {
+          WSCstring numbered("（空白");
+          numbered << ++blanks << "）";
+          d.In_item_name(column, numbered);
+        } else {
+          d.In_item_name(column, Utf8(title));
+        }
+        ++column;
+      }
+      if (next == npos) break;
+      from = next + 1;
+    }
+  }
+
+  // Row part: from the first data row's class value to the subtotal cell's
+  // caption, without links, images, blanks and thousands separators.
+  if (firstRow != npos) pos = firstRow + s.rowSplit.size();
+  std::string_view rowPart = rest();
+  if (const std::size_t p = rowPart.find(s.subtotal); p != npos)
+    rowPart = rowPart.substr(0, p + s.subtotalHead.size());
+  std::string rows = DeleteAll(rowPart, s.rowDeletions[0]);
+  for (std::size_t i = 1; i < std::size(s.rowDeletions); ++i)
+    rows = DeleteAll(rows, s.rowDeletions[i]);
+
+  const long long pieces = CountPieces(rows, s.rowSplit);
+  d.srcRowNum = pieces > INT_MAX ? INT_MAX : static_cast<int>(pieces);
+  const long label = text.getEncoding();
+  text.setString(rows, WS_EN_UTF8);
+  text.setEncoding(label);
+  return pieces <= 100;
+}
+
+}  // namespace htmread

@@ -1,0 +1,27 @@
+// HTML genealogy report in the upper-case tag style, read in one call: the
+// header, then every row up to the row count or the subtotal row.
+#include "data/HtmData.h"
+#include "data/HtmReadCommon.h"
+
+using htmread::kUpperStyle;
+
+bool HtmDataSet::HtmDataRead() {
+  ForgetRowPieces();
+  if (html == nullptr) return false;
+  if (!htmread::ReadReportHead(*this, kUpperStyle, *html)) return false;
+
+  const int rows = srcRowNum;
+  const std::string_view text = html->utf8();
+  const std::string_view split = kUpperStyle.rowSplit;
+  std::size_t from = 0;
+  for (int r = 0; r < rows; ++r) {
+    const std::size_t next = text.find(split, from);
+    const std::string_view piece =
+        text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
+    if (htmread::ReadReportRow(*this, kUpperStyle, r, piece, nullptr) == htmread::RowEnd::Subtotal)
+      break;
+    if (next == std::string_view::npos) break;
+    from = next + split.size();
+  }
+  return true;
+}
