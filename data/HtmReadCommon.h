@@ -17,9 +17,12 @@ namespace htmread {
 
 inline constexpr std::size_t npos = std::string_view::npos;
 
+// Byte offset of the first x in s at or after `from`, or npos.
+std::size_t Find(std::string_view s, std::string_view x, std::size_t from = 0);
+
 // The characters before the first x; the whole text when x is absent.
 inline std::string_view CutAt(std::string_view s, std::string_view x) {
-  const std::size_t p = s.find(x);
+  const std::size_t p = Find(s, x);
   return p == npos ? s : s.substr(0, p);
 }
 
@@ -30,7 +33,7 @@ inline std::string_view StripBlanks(std::string_view s) {
 }
 
 inline bool Contains(std::string_view s, std::string_view x) {
-  return s.find(x) != npos;
+  return Find(s, x) != npos;
 }
 
 // Replaces occurrences of `from` by `to`, left to right and non-overlapping,

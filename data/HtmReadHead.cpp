@@ -54,7 +54,7 @@ bool ReadReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
   const auto rest = [&] { return all.substr(pos); };
   // Offset of the first x in what remains, or npos.
   const auto find = [&](std::string_view x) {
-    const std::size_t p = rest().find(x);
+    const std::size_t p = Find(rest(), x);
     return p == npos ? npos : pos + p;
   };
   const auto findEither = [&](const std::string_view(&xs)[2]) {
@@ -188,7 +188,7 @@ bool ReadReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
   // caption, without links, images, blanks and thousands separators.
   if (firstRow != npos) pos = firstRow + s.rowSplit.size();
   std::string_view rowPart = rest();
-  if (const std::size_t p = rowPart.find(s.subtotal); p != npos)
+  if (const std::size_t p = Find(rowPart, s.subtotal); p != npos)
     rowPart = rowPart.substr(0, p + s.subtotalHead.size());
   std::string rows = DeleteAll(rowPart, s.rowDeletions[0]);
   for (std::size_t i = 1; i < std::size(s.rowDeletions); ++i)

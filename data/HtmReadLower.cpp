@@ -70,7 +70,7 @@ void HtmDataSet::RememberRowPieces() {
     long long total = 0;
     std::size_t from = 0;
     for (;;) {
-      const std::size_t next = text.find(split, from);
+      const std::size_t next = htmread::Find(text, split, from);
       if (total < rowPieceMax) {
         rowPieces[total] = {from, next == std::string_view::npos ? text.size() : next};
         rowCacheKept = static_cast<int>(total + 1);

@@ -96,9 +96,31 @@ const TitleRule* RuleFor(std::string_view title) {
   return nullptr;
 }
 
-void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, std::string_view title,
+// The rule found for the title of each column the last time this thread
+// read a row, so that the rows after the first look each title up once per
+// column instead of once per rule. An entry counts only for the very title
+// it was found for.
+struct RuleMemo {
+  std::string title;
+  const TitleRule* rule = nullptr;
+  bool known = false;
+};
+thread_local RuleMemo ruleMemo[100];
+
+const TitleRule* RuleForColumn(int column, std::string_view title) {
+  if (column < 0 || column >= static_cast<int>(std::size(ruleMemo))) return RuleFor(title);
+  RuleMemo& memo = ruleMemo[column];
+  if (!memo.known || memo.title != title) {
+    memo.title.assign(title);
+    memo.rule = RuleFor(title);
+    memo.known = true;
+  }
+  return memo.rule;
+}
+
+void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view title,
                std::string_view cell) {
-  const TitleRule* rule = RuleFor(title);
+  const TitleRule* rule = RuleForColumn(column, title);
   if (rule == nullptr || rule->store == nullptr) return;
   if (rule->isName && s.cleanNames) {
     (d.*rule->store)(a, WSCstring(ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
@@ -118,7 +140,7 @@ RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_vie
   // The last data row shares its piece with the subtotal row.
   RowEnd end = RowEnd::Read;
   if (Contains(row, s.subtotalHead)) {
-    if (const std::size_t p = row.find(s.rowOpen); p != npos) row.resize(p);
+    if (const std::size_t p = Find(row, s.rowOpen); p != npos) row.resize(p);
     if (static_cast<long long>(d.srcRowNum) - 1 > a) d.srcRowNum = a + 1;
     end = RowEnd::Subtotal;
   }
@@ -140,7 +162,7 @@ RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_vie
       const std::string_view cell = r.substr(from, next == npos ? npos : next - from);
       if (Contains(cell, s.rowEndCell)) return end;
       d.Out_item_name(column, &title);
-      StoreCell(d, s, a, title.utf8(), cell);
+      StoreCell(d, s, a, column, title.utf8(), cell);
       if (column < INT_MAX) ++column;
     }
     if (next == npos) break;
