@@ -8,6 +8,21 @@
 
 using htmread::kLowerStyle;
 
+namespace {
+
+// Whether a piece of text split at `split` can begin, or end, at byte `at`:
+// the remembered bounds of a piece are used only when they still can.
+bool StartsPiece(std::string_view text, std::string_view split, std::size_t at) {
+  return at == 0 || (at >= split.size() && at <= text.size() &&
+                     text.substr(at - split.size(), split.size()) == split);
+}
+
+bool EndsPiece(std::string_view text, std::string_view split, std::size_t at) {
+  return at == text.size() || (at < text.size() && text.substr(at, split.size()) == split);
+}
+
+}  // namespace
+
 bool HtmDataSet::HtmOnly_HeaderRead() {
   ForgetRowPieces();
   if (html == nullptr) return false;
@@ -30,23 +45,21 @@ bool HtmDataSet::HtmOnly_RecordRead(int a) {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool found = false;
+    bool fresh = !cached;
     if (cached && a >= rowCacheTotal) {
       // Past the last piece: an empty piece.
     } else if (cached && a < rowCacheKept) {
       begin = rowPieces[a].begin;
       end = rowPieces[a].end;
-      // The bounds must still be piece bounds of this text.
-      found = begin <= end && end <= text.size() &&
-              (begin == 0 || (begin >= split.size() &&
-                              text.substr(begin - split.size(), split.size()) == split)) &&
-              (end == text.size() || text.substr(end, split.size()) == split);
-      if (!found) found = htmread::FindPiece(text, split, a, 0, 0, &begin, &end);
-    } else if (cached && rowCacheKept > 0 && rowPieces[rowCacheKept - 1].begin <= text.size()) {
-      found = htmread::FindPiece(text, split, a, rowCacheKept - 1,
-                                 rowPieces[rowCacheKept - 1].begin, &begin, &end);
-    } else {
-      found = htmread::FindPiece(text, split, a, 0, 0, &begin, &end);
+      found = begin <= end && StartsPiece(text, split, begin) && EndsPiece(text, split, end);
+      fresh = !found;
+    } else if (cached) {
+      const std::size_t from = rowPieces[rowCacheKept - 1].begin;
+      found = StartsPiece(text, split, from) &&
+              htmread::FindPiece(text, split, a, rowCacheKept - 1, from, &begin, &end);
+      fresh = !StartsPiece(text, split, from);
     }
+    if (fresh) found = htmread::FindPiece(text, split, a, 0, 0, &begin, &end);
     if (found) piece = text.substr(begin, end - begin);
   }
   return htmread::ReadReportRow(*this, kLowerStyle, a, piece, &dialog_vis_status) !=

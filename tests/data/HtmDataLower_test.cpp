@@ -313,6 +313,23 @@ TEST_F(LowerReportTest, SubtotalInTheMiddleShortensTheRowCount) {
   EXPECT_EQ(Filled(3), "cNo=F1\nsNo=F2\n");
 }
 
+TEST_F(LowerReportTest, PiecesPastTheRecordCapacityAreStillFound) {
+  // 103 pieces, the subtotal caption in piece 101: reading that piece
+  // stores nothing but still lowers the row count.
+  Report r = Numbered(Style::Lower, 103);
+  r.subtotal = false;
+  r.rows[101][1] = "<td class=\"bodyVerySmallBold\">小計 ";
+  LoadText(Render(r));
+  EXPECT_FALSE(dat.HtmOnly_HeaderRead());
+  EXPECT_EQ(dat.srcRowNum, 103);
+  dialog_vis_status = true;
+  EXPECT_TRUE(dat.HtmOnly_RecordRead(102));
+  EXPECT_EQ(dat.srcRowNum, 103);
+  EXPECT_TRUE(dat.HtmOnly_RecordRead(101));
+  EXPECT_EQ(dat.srcRowNum, 102);
+  EXPECT_EQ(dat.OutDataNum(), 0);
+}
+
 TEST_F(LowerReportTest, BottomAlignedRowEndsTheCells) {
   Report r = Numbered(Style::Lower, 1);
   r.titles = {"コントロール番号", "氏名", ""};
