@@ -1,6 +1,7 @@
 // Header block and column titles of an HTML genealogy report, shared by both
 // tag styles: owner, report time, date of the information, filters, business
 // period, titles, and the preparation of the row part.
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -57,13 +58,16 @@ bool ReadReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
     const std::size_t p = Find(rest(), x);
     return p == npos ? npos : pos + p;
   };
+  // Offset of whichever of the markers comes first, or npos. A cell written
+  // in one form must not be passed over for a later cell written in the
+  // other.
   const auto findEither = [&](const std::string_view(&xs)[2]) {
+    std::size_t first = npos;
     for (const std::string_view x : xs) {
       if (x.empty()) continue;
-      const std::size_t p = find(x);
-      if (p != npos) return p;
+      first = std::min(first, find(x));
     }
-    return npos;
+    return first;
   };
   // Leaves only what remains in the text.
   const auto consume = [&] {

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "WStextOps.h"
 #include "data/HtmData.h"
+#include "data/TextNumber.h"
 
 namespace {
 
@@ -61,23 +63,6 @@ Converter findConverter(const WSCstring& name) {
   return nullptr;
 }
 
-// Cuts s at every separator, empty pieces kept, and returns the first
-// `limit` pieces (all of them when there are fewer).
-std::vector<std::string_view> splitAt(std::string_view s, char separator, size_t limit) {
-  std::vector<std::string_view> pieces;
-  size_t begin = 0;
-  while (pieces.size() < limit) {
-    const size_t end = s.find(separator, begin);
-    if (end == std::string_view::npos) {
-      pieces.push_back(s.substr(begin));
-      break;
-    }
-    pieces.push_back(s.substr(begin, end - begin));
-    begin = end + 1;
-  }
-  return pieces;
-}
-
 // Field n of a split line, or the empty text past its last field.
 std::string_view fieldAt(const std::vector<std::string_view>& fields, size_t n) {
   return n < fields.size() ? fields[n] : std::string_view();
@@ -95,37 +80,12 @@ WSCstring asUtf8(WSCstring text) {
   return text;
 }
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Reads a decimal integer as strtol does (leading white space, an optional
-// sign, digits up to the first other character; no digits give 0), clamped
-// to the 32-bit range as a 32-bit strtol would clamp it.
-int32_t parseInt32(std::string_view s) {
-  size_t p = 0;
-  while (p < s.size() && isBlank(s[p]))
-    ++p;
-  bool negative = false;
-  if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
-    negative = s[p] == '-';
-    ++p;
-  }
-  constexpr int64_t kBeyond = int64_t{INT32_MAX} + 2;  // past both ends once negated
-  int64_t magnitude = 0;
-  for (; p < s.size() && s[p] >= '0' && s[p] <= '9'; ++p) {
-    magnitude = std::min(kBeyond, magnitude * 10 + (s[p] - '0'));
-  }
-  const int64_t value = negative ? -magnitude : magnitude;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 // The decimal text of a + b, each read as a 32-bit integer; the sum is taken
 // in 64 bits and clamped to the 32-bit range, so it never wraps.
 WSCstring sumText(const WSCstring& a, const WSCstring& b) {
-  const int64_t sum = int64_t{parseInt32(a.utf8())} + parseInt32(b.utf8());
+  const int64_t sum = int64_t{textNumber(a)} + textNumber(b);
   WSCstring text;
-  text << static_cast<long long>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+  text << clampToInt(sum);
   return text;
 }
 
@@ -218,12 +178,12 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
 
   const long encoding = text->getEncoding();
   const std::vector<std::string_view> lines =
-      splitAt(text->utf8(), '\n', static_cast<size_t>(lineCount));
+      wstext::Split(text->utf8(), "\n", static_cast<size_t>(lineCount));
 
   // Header: names beyond the capacity are dropped, so their columns stay
   // unnamed and are never read.
   const std::vector<std::string_view> header =
-      splitAt(lines[0], '\t', static_cast<size_t>(itemNameMax));
+      wstext::Split(lines[0], "\t", static_cast<size_t>(itemNameMax));
   for (size_t i = 0; i < header.size(); ++i) {
     In_item_name(static_cast<int>(i), textOf(header[i], encoding));
   }
@@ -236,7 +196,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
     converters[j] = findConverter(names[j]);
   }
 
-  const std::vector<std::string_view> owner = splitAt(lines[1], '\t', columns);
+  const std::vector<std::string_view> owner = wstext::Split(lines[1], "\t", columns);
   for (int j = 0; j < columns; ++j)
     readOwnerField(names[j], textOf(fieldAt(owner, j), encoding));
 
@@ -245,7 +205,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
   // fill the same field wins.
   for (size_t i = 1; i < lines.size(); ++i) {
     const int r = static_cast<int>(i - 1);
-    const std::vector<std::string_view> fields = splitAt(lines[i], '\t', columns);
+    const std::vector<std::string_view> fields = wstext::Split(lines[i], "\t", columns);
     for (int j = 0; j < columns; ++j) {
       if (converters[j]) (this->*converters[j])(r, textOf(fieldAt(fields, j), encoding));
     }

@@ -1,5 +1,7 @@
 #include "WSCstring.h"
 
+#include "WStextOps.h"
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -202,27 +204,18 @@ long WSCstring::getChars() const {
 
 long WSCstring::getWords(const char* delim) const {
   if (isNull()) return 0;
-  const std::string_view d(delim ? delim : "");
-  if (d.empty()) return 1;
-  long n = 1;
-  for (size_t p = utf8_.find(d); p != std::string::npos; p = utf8_.find(d, p + d.size()))
-    ++n;
-  return n;
+  if (utf8_.empty()) return 1;  // an empty field
+  return static_cast<long>(wstext::CountPieces(utf8_, delim ? delim : ""));
 }
 
 WSCstring WSCstring::getWord(long n, const char* delim) const {
   WSCstring word;
   word.encoding_ = encoding_;
-  if (n < 0 || isNull()) return word;
-  const std::string_view d(delim ? delim : "");
   size_t begin = 0;
-  for (long k = 0; k < n; ++k) {
-    const size_t p = d.empty() ? std::string::npos : utf8_.find(d, begin);
-    if (p == std::string::npos) return word;  // past the last field
-    begin = p + d.size();
-  }
-  const size_t end = d.empty() ? std::string::npos : utf8_.find(d, begin);
-  word.utf8_ = utf8_.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  size_t end = 0;
+  if (n < 0 || isNull() || !wstext::FindPiece(utf8_, delim ? delim : "", n, 0, 0, &begin, &end))
+    return word;  // past the last field
+  word.utf8_.assign(utf8_, begin, end - begin);
   word.emptyField_ = word.utf8_.empty();
   return word;
 }
@@ -233,27 +226,15 @@ long WSCstring::getLines() const {
 
 long WSCstring::isExist(const char* s) const {
   if (!s || !*s) return -1;
-  const size_t p = utf8_.find(s);
-  return p == std::string::npos ? -1 : charCount(utf8_, p);
+  const size_t p = wstext::Find(utf8_, s);
+  return p == wstext::npos ? -1 : charCount(utf8_, p);
 }
 
 long WSCstring::replaceString(const char* from, const char* to, long max) {
   if (!from || !*from) return 0;
-  const std::string_view f(from);
-  const std::string_view t(to ? to : "");
-  size_t p = utf8_.find(f);
-  if (p == std::string::npos) return 0;
-  std::string out;
-  out.reserve(utf8_.size());
-  size_t last = 0;
   long count = 0;
-  for (; p != std::string::npos && (max <= 0 || count < max); p = utf8_.find(f, last)) {
-    out.append(utf8_, last, p - last);
-    out.append(t);
-    last = p + f.size();
-    ++count;
-  }
-  out.append(utf8_, last, std::string::npos);
+  std::string out = wstext::ReplaceAll(utf8_, from, to ? to : "", max <= 0 ? 0 : max, &count);
+  if (count == 0) return 0;
   utf8_ = std::move(out);
   changed();
   return count;

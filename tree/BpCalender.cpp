@@ -1,5 +1,6 @@
 #include "tree/BpCalender.h"
 
+#include "data/TextNumber.h"
 #include "tree/BpDate.h"
 
 namespace {
@@ -43,8 +44,8 @@ void setBpCalender(WSCstring title) {
     return;
   }
   WSCstring periodPiece = title.getWord(1, "-");
-  const long year = readBpNumber(title.getWord(0, "-"));
-  const long period = readBpNumber(periodPiece);
+  const long year = textNumber(title.getWord(0, "-"));
+  const long period = textNumber(periodPiece);
   if (period < 1 || period > 13 || year < 1994) {
     clearCalender();
     return;

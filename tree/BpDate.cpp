@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include "data/TextNumber.h"
 
 // Day numbers of the latest BP years and the dates around them exceed 32 bits.
 static_assert(sizeof(long) >= 8, "day numbers need a 64-bit long");
@@ -33,8 +34,8 @@ long floorMod(long a, long b) {
 // two pieces.
 bool splitBp(const WSCstring& text, long* year, long* period) {
   if (text.getWords("-") != 2) return false;
-  *year = readBpNumber(text.getWord(0, "-"));
-  *period = readBpNumber(text.getWord(1, "-"));
+  *year = textNumber(text.getWord(0, "-"));
+  *period = textNumber(text.getWord(1, "-"));
   return true;
 }
 
@@ -88,13 +89,6 @@ long daysFromCivil(long year, long month, long day) {
 }
 
 }  // namespace
-
-long readBpNumber(const WSCstring& piece) {
-  const long value = std::strtol(piece.utf8().c_str(), nullptr, 10);
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return value;
-}
 
 long bpFirstDay(long year, long period) {
   return kFirstBpDay + (year - kFirstBpYear) * kBpsPerYear * kBpDays + (period - 1) * kBpDays;
@@ -198,7 +192,7 @@ void Date2Bp(WSCstring date, WSCstring* out) {
     return;
   }
   const long days =
-      daysFromCivil(readBpNumber(year), readBpNumber(month), readBpNumber(day)) - kFirstBpDay;
+      daysFromCivil(textNumber(year), textNumber(month), textNumber(day)) - kFirstBpDay;
   long bpYear = kFirstBpYear;
   long period = 1;
   if (days >= kBpDays) {

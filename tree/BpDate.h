@@ -52,10 +52,5 @@ bool ChkFutureSignup(WSCstring title, long year, long period);
 
 // Helpers shared with the calendar texts.
 
-// A piece of a BP or date text read in base 10 as strtol reads it (leading
-// blanks, optional sign, digits up to the first other character, 0 without
-// digits), held to the range of a 32-bit integer.
-long readBpNumber(const WSCstring& piece);
-
 // Day number of the first day of BP year-period; only for valid BPs.
 long bpFirstDay(long year, long period);

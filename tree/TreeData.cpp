@@ -7,21 +7,7 @@
 #include <utility>
 
 #include "data/HtmData.h"
-
-namespace {
-
-int clampToInt(long long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
-}
-
-}  // namespace
-
-int treeTextNumber(const WSCstring& text) {
-  // strtol itself saturates at the range of long, which is at least as wide.
-  return clampToInt(std::strtol(text.utf8().c_str(), nullptr, 10));
-}
+#include "data/TextNumber.h"
 
 TreeDataSet::TreeDataSet() {
   Format();
@@ -165,9 +151,9 @@ void TreeDataSet::DataSourceRead() {
                              int* outQv) {
       (dat.*ppv)(i, &text);
       (dat.*pqc)(i, &second);
-      const int q = treeTextNumber(second);
+      const int q = textNumber(second);
       *outPqc = q;
-      *outQv = clampToInt(static_cast<long long>(treeTextNumber(text)) + q);
+      *outQv = clampToInt(static_cast<long long>(textNumber(text)) + q);
     };
     volumes(&HtmDataSet::Out_p4Ppv, &HtmDataSet::Out_p4Pqc, &r.z4pqc, &r.z4qv);
     volumes(&HtmDataSet::Out_p3Ppv, &HtmDataSet::Out_p3Pqc, &r.z3pqc, &r.z3qv);
@@ -176,15 +162,15 @@ void TreeDataSet::DataSourceRead() {
     volumes(&HtmDataSet::Out_pcPpv, &HtmDataSet::Out_pcPqc, &r.pqc, &r.qv);
 
     dat.Out_aoAmount(i, &text);
-    r.ao = treeTextNumber(text);
+    r.ao = textNumber(text);
     dat.Out_nfrAmount(i, &text);
-    r.nfr = treeTextNumber(text);
+    r.nfr = textNumber(text);
 
     r.z4UplineGpv = r.z3UplineGpv = r.z2UplineGpv = -1;
     dat.Out_p1UplineGpv(i, &text);
-    r.z1UplineGpv = text.getChars() == 0 ? -1 : treeTextNumber(text);
+    r.z1UplineGpv = text.getChars() == 0 ? -1 : textNumber(text);
     dat.Out_pcUplineGpv(i, &text);
-    r.uplineGpv = text.getChars() == 0 ? -1 : treeTextNumber(text);
+    r.uplineGpv = text.getChars() == 0 ? -1 : textNumber(text);
 
     r.my_htm_index = i;
     ++dataNum;

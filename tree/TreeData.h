@@ -189,11 +189,6 @@ class TreeDataSet {
   void sortRange(int start, int count, int (*compare)(void const*, void const*));
 };
 
-// The base-10 value of a text as strtol reads it (leading white space, an
-// optional sign, digits up to the first other character; 0 without digits),
-// held to the 32-bit range.
-int treeTextNumber(const WSCstring& text);
-
 // Record orders of the two sorts, on pointers to TreeRecord.
 int compareSponsor(void const* a, void const* b);
 int compareColumn(void const* a, void const* b);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/TextNumber.h"
 #include "tree/TreeVolume.h"
 
 namespace {
@@ -55,7 +56,7 @@ WSCstring paddedLevel(long long value) {
 void deriveLevels(const std::string& parentCNo, const WSCstring& parentLevel, bool* given) {
   TreeRecord* rec = tree.records;
   const int n = recordCount();
-  const WSCstring childLevel = paddedLevel(treeTextNumber(parentLevel) + 1LL);
+  const WSCstring childLevel = paddedLevel(textNumber(parentLevel) + 1LL);
   int children[TreeDataSet::recordCapacity];
   int count = 0;
   for (int i = 1; i < n; ++i) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/TextNumber.h"
 #include "tree/BpDate.h"
 
 namespace {
@@ -14,10 +15,6 @@ namespace {
 constexpr unsigned long long kDeepestParentRow = 199;
 
 using Field = int TreeRecord::*;
-
-int clampToInt(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
 
 // Sum over the subtree below record x of own(record), stored into out of
 // every record on the way. Each record's sum is computed once per top-level
@@ -117,8 +114,8 @@ void setEntryBp() {
     int period = 0;
     Date2Bp(r.eDate, &bp);
     if (bp.getWords("-") == 2) {
-      year = treeTextNumber(bp.getWord(0, "-"));
-      period = treeTextNumber(bp.getWord(1, "-"));
+      year = textNumber(bp.getWord(0, "-"));
+      period = textNumber(bp.getWord(1, "-"));
     }
     if (period < 1 || period > 13 || year <= 1993) {
       year = 0;

@@ -98,10 +98,10 @@ TEST_F(UpperReportTest, OptionalReportTitleAndOwnerCellForms) {
       {"no report title", "ユニラテラル系図", "Genealogy", true, true},
       {"cells with a height", "<TD class=bodyBold width=300>", "<TD class=bodyBold height=30>",
        true, true},
-      // The width form is looked for first, in the whole text: the date
-      // cell is taken for the owner cell and has no caption.
+      // The owner cell in one form and the date cell in the other: each is
+      // found where it stands, not passed over for the later cell.
       {"owner cell alone with a height", "<TD class=bodyBold width=300>",
-       "<TD class=bodyBold height=30>", false, false},
+       "<TD class=bodyBold height=30>", false, true},
       {"no owner cell", "<TD class=bodyBold width=300>", "<TD class=body>", true, false},
       {"no control-number caption", " －コントロール番号：", "：", false, false},
   };
