@@ -231,7 +231,7 @@ long WSCstring::isExist(const char* s) const {
 }
 
 long WSCstring::replaceString(const char* from, const char* to, long max) {
-  if (!from || !*from) return 0;
+  if (!from || !*from || wstext::Find(utf8_, from) == wstext::npos) return 0;
   long count = 0;
   std::string out = wstext::ReplaceAll(utf8_, from, to ? to : "", max <= 0 ? 0 : max, &count);
   if (count == 0) return 0;
