@@ -1,8 +1,7 @@
 #include "app/TitleText.h"
 
-#include <cstdlib>
-
 #include "app/TessimoMain.h"
+#include "data/TextNumber.h"
 #include "tree/BpDate.h"
 
 namespace {
@@ -14,10 +13,6 @@ struct InfoDateTexts {
   WSCstring monthDay;
   WSCstring monthDayEn;
 };
-
-long readNumber(const WSCstring& text) {
-  return std::strtol(text.utf8().c_str(), nullptr, 10);
-}
 
 // infoDate is "year/month/day, hour:minute"; anything else is shown as it is.
 InfoDateTexts makeInfoDateTexts(const WSCstring& infoDate) {
@@ -42,8 +37,8 @@ InfoDateTexts makeInfoDateTexts(const WSCstring& infoDate) {
   const WSCstring day = date.getWord(2, "/");
   WSCstring hour = time.getWord(0, ":");
   WSCstring minute = time.getWord(1, ":");
-  const long m = readNumber(month);
-  const long d = readNumber(day);
+  const int m = textNumber(month);
+  const int d = textNumber(day);
   if (hour.getChars() <= 2) {
     hour.replaceString(" ", "0", 1);
   } else {
