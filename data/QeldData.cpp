@@ -181,13 +181,14 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
       wstext::Split(text->utf8(), "\n", static_cast<size_t>(lineCount));
 
   // Header: names beyond the capacity are dropped, so their columns stay
-  // unnamed and are never read.
+  // unnamed and are never read. Only this header's columns count, whatever
+  // names an earlier read left behind.
   const std::vector<std::string_view> header =
       wstext::Split(lines[0], "\t", static_cast<size_t>(itemNameMax));
   for (size_t i = 0; i < header.size(); ++i) {
     In_item_name(static_cast<int>(i), textOf(header[i], encoding));
   }
-  const int columns = OutItemNameNum();
+  const int columns = static_cast<int>(header.size());
 
   std::vector<WSCstring> names(columns);
   std::vector<Converter> converters(columns);

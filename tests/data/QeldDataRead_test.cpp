@@ -274,6 +274,25 @@ TEST_F(QeldRead, HeaderAndLineBreakGiveOneEmptyRecord) {
   EXPECT_EQ(dat.ownerName.utf8(), "");
 }
 
+// Only the columns of this text's own header are read: fields past it are
+// ignored even when an earlier, wider export left more names behind.
+TEST_F(QeldRead, FieldsPastTheHeaderAreIgnoredAfterAWiderExport) {
+  WSCstring wide = sjisText(
+      (std::string(kSignature) + "\tSPONSORCTLNO\tAOFLAG\n1\tJP\tA\t0\t0\t0\t0\t0\tA\t7\tY")
+          .c_str());
+  ASSERT_TRUE(qeld.QeldDataRead(&wide));
+  ASSERT_EQ(field(&HtmDataSet::Out_sNo, 0), "7");
+
+  dat.Format();
+  WSCstring narrow =
+      sjisText((std::string(kSignature) + "\n2\tJP\tB\t1\t0\t0\t0\t0\tM\t8\tN").c_str());
+  ASSERT_TRUE(qeld.QeldDataRead(&narrow));
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "2");
+  EXPECT_EQ(field(&HtmDataSet::Out_enrLvl, 0), "マスター・アソシエート");
+  EXPECT_EQ(field(&HtmDataSet::Out_sNo, 0), "");
+  EXPECT_EQ(field(&HtmDataSet::Out_ao, 0), "");
+}
+
 // Broken bytes inside an otherwise good export: the read goes on, and a bad
 // byte never swallows the tab or line break after it.
 TEST_F(QeldRead, BrokenBytesStayInTheirField) {
