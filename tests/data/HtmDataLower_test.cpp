@@ -21,11 +21,6 @@ using htmtest::Title;
 
 class LowerReportTest : public htmtest::ReaderTest {
  protected:
-  static void LoadFixture(const char* name) {
-    delete html;
-    html = WSGFreadTextFile((std::string(TESSIMO_FIXTURES) + "/" + name).c_str(), 16);
-    ASSERT_NE(html, nullptr) << name;
-  }
   // The header stage, then rows 0 .. srcRowNum - 1 with the dialog open.
   static bool ReadAll() {
     if (!dat.HtmOnly_HeaderRead()) return false;

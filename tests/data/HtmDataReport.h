@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "WSCstring.h"
+#include "WSGFreadTextFile.h"
 #include "data/HtmData.h"
 
 namespace htmtest {
@@ -148,6 +149,11 @@ inline std::string Filled(int i) {
 // Clears the table and the shared reader state around each test.
 class ReaderTest : public ::testing::Test {
  protected:
+  static void LoadFixture(const char* name) {
+    delete html;
+    html = WSGFreadTextFile((std::string(TESSIMO_FIXTURES) + "/" + name).c_str(), 16);
+    ASSERT_NE(html, nullptr) << name;
+  }
   void SetUp() override {
     dat.fileName.clear();
     dat.Format();

@@ -18,14 +18,7 @@ using htmtest::Report;
 using htmtest::Style;
 using htmtest::Title;
 
-class UpperReportTest : public htmtest::ReaderTest {
- protected:
-  static void LoadFixture(const char* name) {
-    delete html;
-    html = WSGFreadTextFile((std::string(TESSIMO_FIXTURES) + "/" + name).c_str(), 16);
-    ASSERT_NE(html, nullptr) << name;
-  }
-};
+using UpperReportTest = htmtest::ReaderTest;
 
 TEST_F(UpperReportTest, ReadsAReportAfterTheLowerCaseStageRefusedIt) {
   LoadFixture("html_upper.htm");

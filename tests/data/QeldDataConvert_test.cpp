@@ -7,22 +7,14 @@
 
 #include "data/HtmData.h"
 #include "data/QeldData.h"
+#include "data/QeldTestText.h"
 
 namespace {
 
-using Getter = void (HtmDataSet::*)(int, WSCstring*) const;
-
-std::string field(Getter get, int r) {
-  WSCstring value;
-  (dat.*get)(r, &value);
-  return value.utf8();
-}
-
-// A UTF-8 source text turned into the Shift_JIS bytes of a real export.
-WSCstring sjisText(const std::string& utf8) {
-  const std::string bytes = WSCstring(utf8.c_str()).getString(WS_EN_SJIS);
-  return WSCstring(std::string_view(bytes), WS_EN_SJIS);
-}
+using qeldtest::field;
+using qeldtest::Getter;
+using qeldtest::kSignature;
+using qeldtest::sjisText;
 
 // Reads header + "\n" + lines into freshly formatted tables.
 bool readExport(const std::string& header, const std::string& lines) {
@@ -34,8 +26,6 @@ bool readExport(const std::string& header, const std::string& lines) {
 
 // Every read below needs the signature; the columns under test follow it, so
 // the signature's own columns are filled with a neutral line prefix.
-const std::string kSignature =
-    "CTLNO\tCOUNTRY\tNAME\tLEVEL\tPCPPV\tP1PPV\tPCPQC\tP1PQC\tCURRENTENROLLMENTLEVEL";
 const std::string kPrefix = "1\tJP\t名前\t0\t\t\t\t\t\t";
 
 // One record field after reading one line.

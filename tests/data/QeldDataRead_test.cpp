@@ -9,16 +9,14 @@
 #include "WSGFreadTextFile.h"
 #include "data/HtmData.h"
 #include "data/QeldData.h"
+#include "data/QeldTestText.h"
 
 namespace {
 
-using Getter = void (HtmDataSet::*)(int, WSCstring*) const;
-
-std::string field(Getter get, int r) {
-  WSCstring value;
-  (dat.*get)(r, &value);
-  return value.utf8();
-}
+using qeldtest::field;
+using qeldtest::Getter;
+using qeldtest::kSignature;
+using qeldtest::sjisText;
 
 std::string columnName(int i) {
   WSCstring name;
@@ -30,14 +28,6 @@ std::string columnName(int i) {
 WSCstring sjisBytes(std::string_view bytes) {
   return WSCstring(bytes, WS_EN_SJIS);
 }
-
-// A UTF-8 source text turned into the Shift_JIS bytes of a real export.
-WSCstring sjisText(const char* utf8) {
-  return sjisBytes(WSCstring(utf8).getString(WS_EN_SJIS));
-}
-
-const char kSignature[] =
-    "CTLNO\tCOUNTRY\tNAME\tLEVEL\tPCPPV\tP1PPV\tPCPQC\tP1PQC\tCURRENTENROLLMENTLEVEL";
 
 class QeldRead : public ::testing::Test {
  protected:
