@@ -4,9 +4,9 @@
 
 #include <atomic>
 
-#include "WSCstring.h"
 #include "data/HtmData.h"
 #include "data/QeldData.h"
+#include "toolkit/WSCstring.h"
 #include "tree/BpCalender.h"
 #include "tree/TreeData.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "WSCstring.h"
 #include "data/HtmData.h"
 #include "data/QeldData.h"
+#include "toolkit/WSCstring.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstddef>
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 // One associate: 44 texts held exactly as the reader handed them over.
 class HtmRecord {

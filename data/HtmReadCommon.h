@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "WSCstring.h"
-#include "WStextOps.h"
+#include "toolkit/WSCstring.h"
+#include "toolkit/WStextOps.h"
 
 class HtmDataSet;
 

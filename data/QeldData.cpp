@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "WStextOps.h"
 #include "data/HtmData.h"
 #include "data/TextNumber.h"
+#include "toolkit/WStextOps.h"
 
 namespace {
 

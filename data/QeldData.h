@@ -5,7 +5,7 @@
 // known column.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 class QeldDataSet {
  private:

@@ -1,7 +1,7 @@
 // Numbers that arrive as texts.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 // The base-10 value of a text as strtol reads it (leading white space, an
 // optional sign, the digits up to the first other character; 0 without

@@ -1,6 +1,6 @@
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
-#include "WStextOps.h"
+#include "toolkit/WStextOps.h"
 
 #include <iconv.h>
 

@@ -1,7 +1,7 @@
 // Whole-file reading of the toolkit.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 // Reads the whole file in text mode (every CR LF becomes LF) into a new text
 // labelled with the given encoding. Returns null when the file cannot be

@@ -1,4 +1,4 @@
-#include "WStextOps.h"
+#include "toolkit/WStextOps.h"
 
 #include <cstring>
 

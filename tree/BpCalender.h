@@ -1,7 +1,7 @@
 // Calendar texts of the selected business period and of the one after it.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 // Day of the month of each of the 28 days of the selected BP, and its month
 // number at the first day and wherever a new month begins (empty elsewhere).

@@ -12,7 +12,7 @@
 // zone.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 // Month lengths, indexed by month - 1, of a common year and of a leap year.
 extern const int dayOfM[12];

@@ -4,7 +4,7 @@
 // first record and the number of records of every tree row.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 // The members of TreeRecord in their fixed order, each with its kind:
 //   U64(name)  unsigned 64-bit grid value

@@ -3,7 +3,7 @@
 // volume sums, all written into the program-wide tree table.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 #include "tree/TreeData.h"
 
 // Lays out the tree table filled by TreeDataSet::DataSourceRead(). An empty

@@ -4,7 +4,7 @@
 // period of every associate's enrolment.
 #pragma once
 
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 #include "tree/TreeData.h"
 
 // Flag k is true when the GPVs of period k (0 the current BP, 1 to 4 that

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "WSGFreadTextFile.h"
 #include "app/TessimoMain.h"
 #include "app/TitleText.h"
+#include "toolkit/WSGFreadTextFile.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeVolume.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "WSGFreadTextFile.h"
 #include "data/HtmData.h"
 #include "data/HtmDataReport.h"
+#include "toolkit/WSGFreadTextFile.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "WSGFreadTextFile.h"
 #include "data/HtmData.h"
 #include "data/HtmDataReport.h"
+#include "toolkit/WSGFreadTextFile.h"
 
 namespace {
 

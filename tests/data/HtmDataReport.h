@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "WSCstring.h"
-#include "WSGFreadTextFile.h"
 #include "data/HtmData.h"
+#include "toolkit/WSCstring.h"
+#include "toolkit/WSGFreadTextFile.h"
 
 namespace htmtest {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "WSGFreadTextFile.h"
 #include "data/HtmData.h"
 #include "data/QeldData.h"
 #include "data/QeldTestText.h"
+#include "toolkit/WSGFreadTextFile.h"
 
 namespace {
 

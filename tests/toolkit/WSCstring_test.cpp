@@ -1,4 +1,4 @@
-#include "WSCstring.h"
+#include "toolkit/WSCstring.h"
 
 #include <gtest/gtest.h>
 

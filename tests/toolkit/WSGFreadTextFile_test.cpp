@@ -1,4 +1,4 @@
-#include "WSGFreadTextFile.h"
+#include "toolkit/WSGFreadTextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "WStextOps.h"
+#include "toolkit/WStextOps.h"
 
 namespace {
 

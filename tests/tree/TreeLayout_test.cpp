@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "TreeTestTable.h"
+#include "tree/TreeTestTable.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "WSCstring.h"
 #include "data/HtmData.h"
+#include "toolkit/WSCstring.h"
 #include "tree/TreeData.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeVolume.h"

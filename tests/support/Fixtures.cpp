@@ -1,0 +1,17 @@
+#include "support/Fixtures.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace support {
+
+std::string fixturePath(const std::string& name) {
+  return std::string(TESSIMO_FIXTURES) + "/" + name;
+}
+
+std::string readFixture(const std::string& name) {
+  std::ifstream in(fixturePath(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace support
