@@ -1,0 +1,8 @@
+// The box of one associate: outline, activity colour, terminated hatch,
+// caution band and level badge, with the texts of view/BoxText.h.
+#pragma once
+
+#include "view/CellLine.h"
+
+// Draws the cell of one record and marks its page as used.
+void DrawAssociateCell(CellItems cell);

@@ -1,0 +1,80 @@
+// The program-wide values the tree view reads: the view geometry, the page
+// tables, the display flags, the selected business period and the title and
+// calendar texts. They are defined with the shell's other program-wide
+// objects; this is the one place that declares them for the view.
+#pragma once
+
+#include "toolkit/WSCstring.h"
+#include "tree/BpCalender.h"
+#include "tree/TreeVolume.h"
+
+// The window of draw space shown on the drawing area, in draw units: a draw
+// width of right - left spans pix_width pixels, a draw height of
+// bottom - top spans pix_height pixels. top and left stay 0.
+struct ViewScope {
+  long long top = 0;
+  long long bottom = 0;
+  long long left = 0;
+  long long right = 0;
+};
+
+extern ViewScope view_scope;
+// Pixel position at which draw point (left, top) is shown; 45 and 75 leave
+// the left margin and the title band.
+extern long long offsetx;
+extern long long offsety;
+// The offsets of page 1 under the last scale preset.
+extern long long default_offsetx;
+extern long long default_offsety;
+// Size of the drawing area in pixels.
+extern long long pix_width;
+extern long long pix_height;
+// Size of the laid-out tree in draw units, kept modulo 65536.
+extern unsigned short mdev_width;
+extern unsigned short mdev_height;
+
+// The selected business period: 0 the current one, 1 to 4 that many back.
+extern int bp_switch_flag;
+// 0 Japanese captions, 1 English captions.
+extern int title_language;
+
+// Display flags, each the state of one toggle of the main window.
+extern bool huge_font;
+extern bool huge_num;
+extern bool huge_ppv;
+extern bool ones_own_child;
+extern bool cno_invisible;
+extern bool enrlvl_invisible;
+extern bool qv_invisible;
+extern bool active_invisible;
+extern bool gpv_invisible;
+extern bool bp_cal_invisible;
+// 1: boxes show the enrolment date in place of the points.
+extern int info_switch_flag;
+
+// False once a Master level was drawn since the last reset.
+extern bool ma_invisible;
+// A box shows a pending-order caution or marker in this drawing.
+extern bool title_caution_flag;
+
+// Pages of the tree, indexed [pageX][pageY]: which hold a box, and the
+// number each used page gets; title_page_max is the number of used pages.
+constexpr int kPageTableSize = 100;
+extern bool page_tbl[kPageTableSize][kPageTableSize];
+extern int page_btn_num[kPageTableSize][kPageTableSize];
+extern int title_page_max;
+
+// Title texts of the loaded report (title_bp is declared with the volumes).
+extern WSCstring title_text;
+extern WSCstring title_bpdate, title_bp_yyyy, title_bp_xx;
+extern WSCstring title_zenbpdate, title_zenbp, title_zenbp_yyyy, title_zenbp_xx;
+extern WSCstring title_z2bpdate, title_z2bp, title_z2bp_yyyy, title_z2bp_xx;
+extern WSCstring title_z3bpdate, title_z3bp, title_z3bp_yyyy, title_z3bp_xx;
+extern WSCstring title_z4bpdate, title_z4bp, title_z4bp_yyyy, title_z4bp_xx;
+extern WSCstring title_name, title_cno, title_data_time, title_browse_time, title_date,
+    title_date_en;
+extern WSCstring title_cm;
+
+// A copy of the BP title of the selected period (title_bp for any value of
+// bp_switch_flag outside 0..4), labelled UTF-8.
+WSCstring SelectedBpTitle();
