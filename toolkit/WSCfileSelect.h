@@ -1,0 +1,35 @@
+// The shared file dialog: one object for the whole program, made on first
+// use, that keeps its folder, mask, name and geometry between uses.
+// Properties: "dirName" (folder, UTF-8), "fileName" (name in the folder),
+// "maskFileName" (an extension without the dot; only files ending in it are
+// listed, folders always), "x", "y", "width", "height", "titleString",
+// "modal" (1: the other windows take no input while it is up).
+//
+// popup() runs a nested event loop until the user confirms or cancels. It
+// answers 1 only when the user confirmed a non-empty file name; then
+// "dirName" and "fileName" hold the chosen folder and name. Any other end
+// answers 0 and leaves both as they were.
+//
+// For tests and tools, WStestSeam.h can queue the answer of the next popup().
+#pragma once
+
+#include "toolkit/WSCbase.h"
+#include "toolkit/WSCstring.h"
+
+class WSCfileSelect : public WSCbase {
+ public:
+  WSCfileSelect(WSCbase* parent, const char* name);
+  ~WSCfileSelect() override;
+
+  long popup();
+
+  // "dirName" + "/" + "fileName", every "\" turned into "/", UTF-8.
+  WSCstring getFileName() const;
+
+ protected:
+  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  WSCvariant defaultProperty(const std::string& name) const override;
+};
+
+// The shared file dialog.
+WSCfileSelect* WSGIappFileSelect();

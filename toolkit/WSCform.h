@@ -1,0 +1,17 @@
+// A plain panel holding other widgets at absolute positions (anchors as
+// described in toolkit/WSCwindow.h). "shadowType" is its frame: -1 none,
+// 0 out, 1 in, 2 etched out, 3 etched in, 4 border.
+#pragma once
+
+#include "toolkit/WSCbase.h"
+
+class WSCform : public WSCbase {
+ public:
+  WSCform(WSCbase* parent, const char* name);
+  ~WSCform() override;
+
+ protected:
+  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  WSCvariant defaultProperty(const std::string& name) const override;
+  void propertyChanged(const std::string& name, const WSCvariant& value) override;
+};

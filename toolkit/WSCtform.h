@@ -1,0 +1,15 @@
+// A titled frame: a panel with "titleString" written into its top edge in the
+// application font "font". Children are placed as in a plain form.
+#pragma once
+
+#include "toolkit/WSCform.h"
+
+class WSCtform : public WSCform {
+ public:
+  WSCtform(WSCbase* parent, const char* name);
+  ~WSCtform() override;
+
+ protected:
+  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  void propertyChanged(const std::string& name, const WSCvariant& value) override;
+};

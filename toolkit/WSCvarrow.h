@@ -1,0 +1,20 @@
+// An arrow button: runs its WSEV_ACTIVATE procedures when pressed.
+// "arrowDirection": 3 up (default), 4 down, 0 left, 1 right. "gradation" is
+// the colour gradient of its face (0 none, 1 to 8 as for push buttons).
+#pragma once
+
+#include "toolkit/WSCbase.h"
+
+class WSCvarrow : public WSCbase {
+ public:
+  WSCvarrow(WSCbase* parent, const char* name);
+  ~WSCvarrow() override;
+
+  // Presses the button as a click would (runs the activate procedures).
+  void press();
+
+ protected:
+  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  WSCvariant defaultProperty(const std::string& name) const override;
+  void propertyChanged(const std::string& name, const WSCvariant& value) override;
+};

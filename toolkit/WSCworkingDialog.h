@@ -1,0 +1,38 @@
+// The progress dialog: a small top-level window with a message
+// ("labelString"), a meter with its percentage text, and a cancel button when
+// "cancel" is 1. It is not modal.
+//
+// popup() shows it and runs a nested event loop until the dialog is hidden,
+// by code (setVisible(0), from any thread holding the GUI lock) or by the
+// user closing it; it answers 1 when code hid it and 0 when the user closed
+// it (window close or cancel button) or the main window was closed.
+//
+// Every call may come from a thread other than the GUI thread as long as
+// that thread holds the GUI lock (WSDappDev::lock): the call is carried out
+// on the GUI thread.
+#pragma once
+
+#include "toolkit/WSCbase.h"
+
+class WSCworkingDialog : public WSCbase {
+ public:
+  WSCworkingDialog(WSCbase* parent, const char* name);
+  ~WSCworkingDialog() override;
+
+  long initialize() override;
+
+  // Sets the meter and its percentage text (values above 100 read 100).
+  void setValue(unsigned short percent);
+  unsigned short getValue() const;
+
+  long popup();
+
+ protected:
+  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  WSCvariant defaultProperty(const std::string& name) const override;
+  void propertyChanged(const std::string& name, const WSCvariant& value) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
