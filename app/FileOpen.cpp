@@ -1,0 +1,284 @@
+#include "app/FileOpen.h"
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "app/Handlers.h"
+#include "app/MakeTree.h"
+#include "app/ReportRead.h"
+#include "app/TableKeep.h"
+#include "app/TessimoMain.h"
+#include "app/TessimoWin.h"
+#include "app/TitleText.h"
+#include "toolkit/WSCfileSelect.h"
+#include "toolkit/WSCfileSystem.h"
+#include "toolkit/WSCmessageDialog.h"
+#include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WSCvradio.h"
+#include "toolkit/WSCworkingDialog.h"
+#include "toolkit/WSDappDev.h"
+#include "toolkit/WSDthread.h"
+#include "toolkit/WSGFreadTextFile.h"
+
+namespace {
+
+bool loadBusy = false;
+bool repaintAfterLoad = false;
+
+// Marks a load busy for its lifetime; a repaint asked for meanwhile runs when
+// it ends, unless the load goes on to repaint anyway.
+class BusyLoad {
+ public:
+  BusyLoad() {
+    loadBusy = true;
+    repaintAfterLoad = false;
+  }
+  ~BusyLoad() { end(); }
+  // Ends the busy time; the picture is repainted when a repaint was missed.
+  void end() {
+    if (!loadBusy) return;
+    loadBusy = false;
+    const bool repaint = repaintAfterLoad;
+    repaintAfterLoad = false;
+    if (repaint && view_area) view_area->redraw();
+  }
+  // Ends the busy time of a load whose own after-load steps repaint.
+  void endWithoutRepaint() {
+    loadBusy = false;
+    repaintAfterLoad = false;
+  }
+  BusyLoad(const BusyLoad&) = delete;
+  BusyLoad& operator=(const BusyLoad&) = delete;
+};
+
+enum class Message { OpenFailed, NoData, NoSponsor };
+
+// The file name as the messages show it: split into two lines at half its
+// characters when it is too long for one line of the dialog.
+WSCstring messageName(const WSCstring& name) {
+  WSCstring shown = name;
+  const long chars = shown.getChars();
+  const long sjisBytes = static_cast<long>(std::strlen(shown.getString(WS_EN_SJIS)));
+  if (7 * sjisBytes > 260) shown.insertString(chars / 2, "\n");
+  return shown;
+}
+
+WSCstring messageText(Message message, const WSCstring& name) {
+  WSCstring text("ファイル名: ");
+  text << "\"" << messageName(name) << "\"";
+  switch (message) {
+    case Message::OpenFailed:
+      text << " を\n開くことが出来ませんでした。";
+      break;
+    case Message::NoData:
+      text << " から\nデータを抽出することが出来ませんでした。(" << dat.srcRowNum << "/" << 100
+           << ")";
+      break;
+    case Message::NoSponsor:
+      text << " から\nスポンサーコントロール番号を読み込めませんでした。";
+      break;
+  }
+  return text;
+}
+
+void showMessage(const WSCstring& text) {
+  WSCmessageDialog* dialog = WSGIappMessageDialog();
+  dialog->setPropertyV("defaultPosition", static_cast<unsigned char>(1));
+  dialog->setPropertyV("width", static_cast<unsigned short>(400));
+  dialog->setPropertyV("height", static_cast<unsigned short>(130));
+  dialog->setPropertyV("labelString", text);
+  dialog->setPropertyV("cancel", static_cast<unsigned char>(0));
+  dialog->popup();
+}
+
+struct FileChoice {
+  const char* fileName;
+  const char* mask;
+  const char* title;
+  int language;
+};
+
+// The file dialog. On confirmation sets title_language and stores the chosen
+// path, repaired, in `name`.
+bool chooseFile(const FileChoice& choice, WSCstring* name) {
+  WSCfileSelect* dialog = WSGIappFileSelect();
+  MojibakeRecovery(dialog);
+  dialog->setPropertyV("fileName", choice.fileName);
+  dialog->setPropertyV("maskFileName", choice.mask);
+  dialog->setPropertyV("x", static_cast<short>(115));
+  dialog->setPropertyV("y", static_cast<short>(50));
+  dialog->setPropertyV("width", static_cast<unsigned short>(460));
+  dialog->setPropertyV("height", static_cast<unsigned short>(460));
+  dialog->setPropertyV("titleString", choice.title);
+  dialog->setPropertyV("modal", static_cast<unsigned char>(1));
+  if (dialog->popup() != 1) return false;
+  title_language = choice.language;
+  WSCstring path = dialog->getFileName();
+  path.setEncoding(WS_EN_UTF8);
+  path.replaceString("ｰ}", "～");
+  *name = path;
+  return true;
+}
+
+// The whole file, or null when it is not a regular file, is larger than any
+// report, or cannot be read.
+WSCstring* readWholeFile(const WSCstring& name, long encoding) {
+  const char* path = name.getString(WS_EN_UTF8);
+  if ((WSGIappFileSystem()->check(path) & 4) == 0) return nullptr;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size > static_cast<std::uintmax_t>(kLargestReportBytes)) return nullptr;
+  return WSGFreadTextFile(path, encoding);
+}
+
+// The row stage on the loading thread, with the GUI thread in the progress
+// dialog. Joins the worker before anything it uses is read or released.
+void readRowsWithProgress() {
+  dialog_vis_status = true;
+  std::unique_ptr<WSDthread> worker(WSDthread::getNewInstance());
+  worker->setFunction(thread_ProgressBar);
+  if (worker->createThread(nullptr) != 1) {
+    dialog_vis_status = false;
+    htmread = false;
+    return;
+  }
+  tessimo_work->popup();
+  dialog_vis_status = false;
+  for (int poll = 0; poll < 100 && worker->getStatus() == 1; ++poll)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // A worker still in a row step stops at its next check; wait for it
+  // however long the polls took.
+  worker->join();
+}
+
+void afterLoad(bool export_) {
+  Initialize();
+  const unsigned char older = export_ ? 0 : 1;
+  bpZ4_vrad->setPropertyV("det", older);
+  bpZ3_vrad->setPropertyV("det", older);
+  bpZ2_vrad->setPropertyV("det", older);
+  bpZ1_vrad->setPropertyV("det", static_cast<unsigned char>(1));
+  konBp_vrad->setPropertyV("det", static_cast<unsigned char>(1));
+  setWindowTitleStr();
+  MakeTree();
+  view_area->redraw();
+}
+
+}  // namespace
+
+bool FileLoadBusy() {
+  return loadBusy;
+}
+
+void FileLoadRepaintLater() {
+  repaintAfterLoad = true;
+}
+
+void MojibakeRecovery(WSCfileSelect* dialog) {
+  const std::string dir = dialog->getProperty("dirName").toText();
+  if (WSGIappFileSystem()->check(dir.c_str()) & 2) return;
+  const char* const* argv = WSGIappDev()->getArgv();
+  if (!argv || !argv[0]) return;
+  // The arguments come in the default encoding, UTF-8.
+  std::string program = argv[0];
+  for (char& c : program)
+    if (c == '\\') c = '/';
+  const std::size_t slash = program.rfind('/');
+  if (slash == std::string::npos) return;
+  dialog->setPropertyV("dirName", program.substr(0, slash).c_str());
+}
+
+void* thread_ProgressBar(WSDthread*, void*) {
+  WSDappDev* device = WSGIappDev();
+  device->lock();
+  tessimo_work->setValue(0);
+  device->unlock();
+  ReadReportRows([device](int row, int rows) {
+    WSCstring label("htmを読み込んでいます...");
+    label << " (" << row << "/" << rows << ")";
+    const auto percent = static_cast<unsigned short>(row * 100 / rows);
+    device->lock();
+    tessimo_work->setValue(percent);
+    tessimo_work->setPropertyV("labelString", label);
+    device->unlock();
+    return dialog_vis_status.load();
+  });
+  device->lock();
+  tessimo_work->setVisible(0);
+  device->unlock();
+  return nullptr;
+}
+
+int HtmFileOpen() {
+  if (!chooseFile({"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
+                  &dat.fileName))
+    return 0;
+  std::unique_ptr<WSCstring> text(readWholeFile(dat.fileName, WS_EN_UTF8));
+  if (!text) {
+    showMessage(messageText(Message::OpenFailed, dat.fileName));
+    return 0;
+  }
+  BusyLoad busy;
+  TableKeep previous;
+  previous.take(dat);
+  html = text.get();
+  dat.Format();
+  htmread = dat.HtmOnly_HeaderRead();
+  if (htmread)
+    readRowsWithProgress();
+  else
+    htmread = dat.HtmDataRead();
+  html = nullptr;
+  text.reset();
+  if (!htmread) {
+    const WSCstring message = messageText(Message::NoData, dat.fileName);
+    previous.restore(&dat);
+    busy.end();
+    showMessage(message);
+    return 0;
+  }
+  WSCstring sponsor;
+  dat.Out_sNo(0, &sponsor);
+  if (sponsor.getChars() == 0) showMessage(messageText(Message::NoSponsor, dat.fileName));
+  busy.endWithoutRepaint();
+  return 1;
+}
+
+bool QeldFileOpen() {
+  if (!chooseFile({"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1}, &qeld.fileName))
+    return false;
+  std::unique_ptr<WSCstring> text(readWholeFile(qeld.fileName, WS_EN_SJIS));
+  if (!text) {
+    showMessage(messageText(Message::OpenFailed, qeld.fileName));
+    return false;
+  }
+  BusyLoad busy;
+  TableKeep previous;
+  previous.take(dat);
+  const bool read = ReadExportText(text.get());
+  text.reset();
+  if (!read) {
+    const WSCstring message = messageText(Message::NoData, qeld.fileName);
+    previous.restore(&dat);
+    busy.end();
+    showMessage(message);
+    return false;
+  }
+  busy.endWithoutRepaint();
+  return true;
+}
+
+void CALL_HtmFileOpen() {
+  if (FileLoadBusy()) return;
+  if (HtmFileOpen()) afterLoad(false);
+}
+
+void CALL_QeldFileOpen() {
+  if (FileLoadBusy()) return;
+  if (QeldFileOpen()) afterLoad(true);
+}

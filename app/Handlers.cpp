@@ -1,0 +1,156 @@
+#include "app/Handlers.h"
+
+#include "app/FileOpen.h"
+#include "app/TessimoMain.h"
+#include "app/TessimoWin.h"
+#include "toolkit/WSCmainWindow.h"
+#include "toolkit/WSCmessageDialog.h"
+#include "toolkit/WSCprform.h"
+#include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WSCvradio.h"
+#include "toolkit/WSCvtoggle.h"
+#include "tree/TreeData.h"
+#include "view/DrawTree.h"
+#include "view/ViewAction.h"
+#include "view/ViewState.h"
+
+namespace {
+
+const char kVersionLabel[] = " 1.0";
+const char kCredit[] = "Tessimo - downline tree viewer";
+const char* const kFurtherCredits[] = {
+    "Reads saved genealogy reports and tab-separated exports.",
+    "Built with Qt 6 and iconv.",
+};
+
+bool treeShown() {
+  return tree.OutDataNum() > 0;
+}
+
+// The display toggles and the flags they set, in the order Initialize
+// switches them.
+struct ToggleFlag {
+  WSCvtoggle** toggle;
+  bool* flag;
+};
+const ToggleFlag kToggleFlags[] = {
+    {&font2_vtog, &huge_num},          {&font_vtog, &huge_font},
+    {&font3_vtog, &huge_ppv},          {&cno_vtog, &cno_invisible},
+    {&enrlvl_vtog, &enrlvl_invisible}, {&qv_vtog, &qv_invisible},
+    {&active_vtog, &active_invisible}, {&ones_own_child_btn, &ones_own_child},
+    {&gpv_vtog, &gpv_invisible},       {&bpCal_vtog, &bp_cal_invisible},
+};
+
+// Applies a view action, then draws once outside the expose run (page table,
+// page buttons, calendar texts) and once inside the repaint.
+template <class Action>
+void viewCommand(Action action) {
+  if (!treeShown()) return;
+  if (FileLoadBusy()) {
+    FileLoadRepaintLater();
+    return;
+  }
+  action();
+  DrawTree();
+  view_area->redraw();
+}
+
+}  // namespace
+
+void Initialize() {
+  offsety = 75;
+  offsetx = 45;
+  default_offsety = 75;
+  default_offsetx = 45;
+  mdev_width = 6144;
+  mdev_height = 4344;
+  pix_width = view_area->getProperty("width").toLong();
+  pix_height = view_area->getProperty("height").toLong();
+  view_scope = {0, pix_height, 0, pix_width};
+  for (const ToggleFlag& t : kToggleFlags) {
+    (*t.toggle)->setStatus(0, 1);
+    *t.flag = (*t.toggle)->getStatus() != 0;
+  }
+  bpZ4_vrad->setStatus(0, 0);
+  bpZ3_vrad->setStatus(0, 0);
+  bpZ2_vrad->setStatus(0, 0);
+  bpZ1_vrad->setStatus(0, 0);
+  konBp_vrad->setStatus(1, 0);
+  bp_switch_flag = static_cast<int>(konBp_vrad->getGroupValue());
+  for (bool& flag : calc_gpv_flag)
+    flag = false;
+  eDate_vtog->setStatus(0, 1);
+  info_switch_flag = 0;
+  ma_invisible = true;
+  for (int i = 0; i < 28; ++i) {
+    calender_day[i].clear();
+    calender_month[i].clear();
+    next_bp_cal_day[i].clear();
+    next_bp_cal_month[i].clear();
+  }
+}
+
+void CALL_InitializeWin() {
+  title_vl.clear();
+  title_vl = WSCstring(tessimo_win->getProperty("titleString").toText().c_str());
+  title_vl << kVersionLabel;
+  tessimo_win->setPropertyV("titleString", title_vl.getString(WS_EN_UTF8));
+  title_cm.clear();
+  title_cm << kCredit;
+  Initialize();
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 10; ++c)
+      page_btn_num[c][r] = r * 10 + c + 1;
+  if (treeShown()) DrawTree();
+}
+
+void CALL_ViewReDraw() {
+  pix_width = view_area->getProperty("width").toLong();
+  pix_height = view_area->getProperty("height").toLong();
+  view_area->setRegion(0, 0, static_cast<unsigned short>(pix_width),
+                       static_cast<unsigned short>(pix_height));
+  if (!treeShown()) return;
+  // While a file is read the associate table is the reader's; the picture
+  // is drawn again once the read is over.
+  if (FileLoadBusy()) {
+    FileLoadRepaintLater();
+    return;
+  }
+  DrawTree();
+}
+
+void CALL_PageSelectBtnOn(long code) {
+  viewCommand([code] { PageSelect(code); });
+}
+
+void CALL_ScaleChangeBtnOn(long code) {
+  viewCommand([code] { ChangeScale(code); });
+}
+
+void CALL_BpChangeBtnOn() {
+  const int before = bp_switch_flag;
+  bp_switch_flag = static_cast<int>(konBp_vrad->getGroupValue());
+  if (bp_switch_flag == before) return;
+  viewCommand([] {});
+}
+
+void CALL_TreePrintOut() {
+  if (FileLoadBusy()) return;
+  tree_prfo->setPropertyV("orientation", static_cast<unsigned char>(0));
+  tree_prfo->prdraw();
+}
+
+void CALL_VersionInfo() {
+  WSCstring text;
+  text << title_vl << "\n" << title_cm << "\n";
+  for (const char* line : kFurtherCredits)
+    text << line << "\n";
+  WSCmessageDialog* dialog = WSGIappMessageDialog();
+  dialog->setPropertyV("defaultPosition", static_cast<unsigned char>(1));
+  dialog->setPropertyV("cancel", static_cast<unsigned char>(0));
+  dialog->setPropertyV("titleString", "Information");
+  dialog->setPropertyV("width", static_cast<unsigned short>(400));
+  dialog->setPropertyV("height", static_cast<unsigned short>(300));
+  dialog->setPropertyV("labelString", text);
+  dialog->popup();
+}
