@@ -12,6 +12,4 @@ class WSCform : public WSCbase {
 
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
-  WSCvariant defaultProperty(const std::string& name) const override;
-  void propertyChanged(const std::string& name, const WSCvariant& value) override;
 };

@@ -1,10 +1,12 @@
 // A scrolled form: a viewport of its own size onto a work area of
 // "workWidth" x "workHeight" pixels, with scroll bars where the work area is
 // larger than the viewport. Children are placed in the work area.
-// "vbarValue" and "hbarValue" are the scroll positions in pixels (setting one
-// scrolls, clamped to the range; reading answers the current position).
-// "workBackColor" is the work area's colour ("#rrggbb" or a default colour
-// name of the toolkit).
+// Setting "vbarValue" or "hbarValue" scrolls to that position in pixels; a
+// position beyond the range is taken as soon as the range allows it (the
+// viewport is laid out only when shown). getVbarValue() and getHbarValue()
+// answer the current positions. "workBackColor" is the work area's colour
+// and "topShadowColor" the light edge of its frame ("#rrggbb" or a default
+// colour name of the toolkit).
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -21,5 +23,4 @@ class WSCscrForm : public WSCbase {
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
-  void propertyChanged(const std::string& name, const WSCvariant& value) override;
 };

@@ -11,5 +11,4 @@ class WSCtform : public WSCform {
 
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
-  void propertyChanged(const std::string& name, const WSCvariant& value) override;
 };

@@ -30,7 +30,6 @@ class WSCwindow : public WSCbase {
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
-  void propertyChanged(const std::string& name, const WSCvariant& value) override;
 };
 
 class WSCmainWindow : public WSCwindow {

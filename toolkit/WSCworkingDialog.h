@@ -19,8 +19,6 @@ class WSCworkingDialog : public WSCbase {
   WSCworkingDialog(WSCbase* parent, const char* name);
   ~WSCworkingDialog() override;
 
-  long initialize() override;
-
   // Sets the meter and its percentage text (values above 100 read 100).
   void setValue(unsigned short percent);
   unsigned short getValue() const;
@@ -31,8 +29,4 @@ class WSCworkingDialog : public WSCbase {
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
 };

@@ -39,8 +39,8 @@ struct WorkingStep {
 void setWorkingClose(long closeAfter);
 std::vector<WorkingStep> takeWorkingSteps();
 
-// Printing: the next prdraw() writes its page to this PDF file without the
-// print dialog (empty: show the dialog again).
+// Printing: from now on prdraw() writes its page to this PDF file without
+// the print dialog (empty: show the dialog again).
 void setPrintToPdf(const std::string& path);
 
 }  // namespace tk::seam
