@@ -8,7 +8,8 @@
 // default, or an unset variant. Procedures run on the GUI thread, in the
 // order they were bound, each with the widget as its argument.
 //
-// Widgets belong to the toolkit: the program never deletes one. The Qt side
+// Widgets belong to the toolkit: the program never deletes one. A widget owns
+// its children (made with new): deleting it deletes them first. The Qt side
 // of each class lives in toolkit/qt/ and never shows in these headers.
 #pragma once
 

@@ -19,6 +19,7 @@
 // painter on screen or on a printed page, or a recorder in tests.
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 #include "toolkit/WSCbase.h"
@@ -48,8 +49,8 @@ class WSCvdrawingArea : public WSCbase {
   void drawRect(short x, short y, unsigned short w, unsigned short h);
   void drawFillRect(short x, short y, unsigned short w, unsigned short h);
   void drawArc(short x, short y, unsigned short w, unsigned short h, short start, short extent);
-  void drawFillArc(short x, short y, unsigned short w, unsigned short h, short start,
-                   short extent, long mode);
+  void drawFillArc(short x, short y, unsigned short w, unsigned short h, short start, short extent,
+                   long mode);
   void drawPoly(const WSCpoint* points, long count);
   void drawFillPoly(const WSCpoint* points, long count);
   // Alignment: 0 left-middle, 1 right-middle, 2 centre, 3 centre-top,
@@ -58,10 +59,34 @@ class WSCvdrawingArea : public WSCbase {
                   long encoding = 16);
   void drawString(long x, long y, long w, long h, long font, long align, const char* text,
                   long encoding = 16);
-  void drawFillString(long x, long y, long w, long h, long font, long align,
-                      const WSCstring& text, long encoding = 16);
+  void drawFillString(long x, long y, long w, long h, long font, long align, const WSCstring& text,
+                      long encoding = 16);
   void drawFillString(long x, long y, long w, long h, long font, long align, const char* text,
                       long encoding = 16);
+
+  // The same calls with wider integer arguments (the program's 32-bit
+  // values): nothing wraps. A line is cut to the 16-bit range keeping its
+  // slope; a frame or filled box is cut to the range (its cut edges lie far
+  // outside any picture); an ellipse whose box does not fit is not drawn. A
+  // start angle is taken modulo a full turn, an extent limited to one turn.
+  template <std::integral... T>
+  requires(sizeof...(T) == 4) void drawLine(T... v) { drawLineWide(static_cast<long long>(v)...); }
+  template <std::integral... T>
+  requires(sizeof...(T) == 4) void drawRect(T... v) {
+    drawRectWide(static_cast<long long>(v)..., false);
+  }
+  template <std::integral... T>
+  requires(sizeof...(T) == 4) void drawFillRect(T... v) {
+    drawRectWide(static_cast<long long>(v)..., true);
+  }
+  template <std::integral... T>
+  requires(sizeof...(T) == 6) void drawArc(T... v) {
+    drawArcWide(static_cast<long long>(v)..., false);
+  }
+  template <std::integral... T>
+  requires(sizeof...(T) == 7) void drawFillArc(T... v) {
+    drawFillArcWide(static_cast<long long>(v)...);
+  }
 
   // Runs the expose procedures now, composing the picture, and shows it.
   void redraw();
@@ -81,6 +106,16 @@ class WSCvdrawingArea : public WSCbase {
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
 
  private:
+  void drawLineWide(long long x1, long long y1, long long x2, long long y2);
+  void drawRectWide(long long x, long long y, long long w, long long h, bool fill);
+  void drawArcWide(long long x, long long y, long long w, long long h, long long start,
+                   long long extent, bool fill);
+  void drawFillArcWide(long long x, long long y, long long w, long long h, long long start,
+                       long long extent, long long /*mode*/) {
+    drawArcWide(x, y, w, h, start, extent, true);
+  }
+  static bool clipBox16(long long* x, long long* y, long long* w, long long* h);
+
   struct State;
   std::unique_ptr<State> state_;
 };

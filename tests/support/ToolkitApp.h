@@ -1,0 +1,14 @@
+// The toolkit's application object and the program's font table, for tests
+// that create widgets or paint pictures (offscreen).
+#pragma once
+
+namespace support {
+
+// Creates the application object once and loads the eight application fonts
+// of the program's font table; later calls do nothing.
+void toolkitApp();
+
+// The program's font table: eight font specifications and a null.
+extern const char* const kFontTable[9];
+
+}  // namespace support

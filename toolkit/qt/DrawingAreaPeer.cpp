@@ -1,0 +1,54 @@
+#include "toolkit/qt/DrawingAreaPeer.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "toolkit/qt/PainterSink.h"
+
+namespace tk {
+
+DrawingAreaPeer::DrawingAreaPeer(WSCvdrawingArea* area) : PeerOf<QWidget>(area), area_(area) {
+  qt()->setAttribute(Qt::WA_OpaquePaintEvent);
+  routeEvent(QEvent::Paint, [this](QEvent*) { paint(); });
+}
+
+void DrawingAreaPeer::composeImage() {
+  const int w = static_cast<int>(std::max(area_->getProperty("width").toLong(), 1L));
+  const int h = static_cast<int>(std::max(area_->getProperty("height").toLong(), 1L));
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PainterSink sink(&painter);
+    area_->exposeInto(&sink);
+  }
+  picture_ = std::move(image);
+}
+
+void DrawingAreaPeer::compose() {
+  composeImage();
+  qt()->update();
+}
+
+void DrawingAreaPeer::paint() {
+  // The window system asks for the picture: the first time (or after the
+  // area changed size) that is an expose run; otherwise the composed image
+  // is shown again as it is.
+  const QSize want(static_cast<int>(area_->getProperty("width").toLong()),
+                   static_cast<int>(area_->getProperty("height").toLong()));
+  if (picture_.isNull() || picture_.size() != want) composeImage();
+  QPainter painter(qt());
+  painter.drawImage(0, 0, picture_);
+}
+
+unsigned long DrawingAreaPeer::pixelAt(long x, long y) const {
+  if (picture_.isNull() || x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height())
+    return 0;
+  return picture_.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xffffffu;
+}
+
+bool DrawingAreaPeer::savePicture(const char* pngPath) const {
+  return !picture_.isNull() && picture_.save(QString::fromUtf8(pngPath), "PNG");
+}
+
+}  // namespace tk

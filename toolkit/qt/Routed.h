@@ -1,0 +1,61 @@
+// The one route from Qt to the widget model: a Qt widget class whose events
+// its peer may take over, and the peer base that ties Qt signals and events
+// to the owner's triggers or to the peer's own handlers.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <functional>
+#include <utility>
+
+#include "toolkit/qt/WidgetPeer.h"
+
+namespace tk {
+
+template <class W>
+class Routed : public W {
+ public:
+  using W::W;
+  // Answers true when it handled the event; other events go to W.
+  std::function<bool(QEvent*)> onEvent;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (onEvent && onEvent(e)) return true;
+    return W::event(e);
+  }
+};
+
+template <class W>
+class PeerOf : public WidgetPeer {
+ public:
+  explicit PeerOf(WSCbase* owner) : WidgetPeer(owner, new Routed<W>(hostOf(owner->getParent()))) {}
+
+  Routed<W>* qt() const { return static_cast<Routed<W>*>(widget()); }
+
+ protected:
+  // Each emission of `signal` runs the owner's procedures bound to `trigger`.
+  template <class Signal>
+  void route(Signal signal, long trigger) {
+    WSCbase* owner = this->owner();
+    QObject::connect(qt(), signal, qt(), [owner, trigger] { owner->runProcedures(trigger); });
+  }
+  // Each emission of `signal` calls `handler` with the signal's arguments.
+  template <class Signal, class Handler>
+  void routeTo(Signal signal, Handler handler) {
+    QObject::connect(qt(), signal, qt(), std::move(handler));
+  }
+  // Events of `type` go to `handler` instead of W.
+  void routeEvent(QEvent::Type type, std::function<void(QEvent*)> handler) {
+    auto previous = std::move(qt()->onEvent);
+    qt()->onEvent = [type, handler = std::move(handler), previous](QEvent* e) {
+      if (e->type() == type) {
+        handler(e);
+        return true;
+      }
+      return previous && previous(e);
+    };
+  }
+};
+
+}  // namespace tk
