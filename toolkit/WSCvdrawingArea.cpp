@@ -239,7 +239,7 @@ void WSCvdrawingArea::drawArcWide(long long x, long long y, long long w, long lo
   const auto sx = static_cast<short>(x), sy = static_cast<short>(y);
   const auto sw = static_cast<unsigned short>(w), sh = static_cast<unsigned short>(h);
   if (fill) {
-    drawFillArc(sx, sy, sw, sh, s, e, 0);
+    drawFillArc(sx, sy, sw, sh, s, e, 0L);
   } else {
     drawArc(sx, sy, sw, sh, s, e);
   }

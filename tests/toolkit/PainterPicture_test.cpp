@@ -1,0 +1,264 @@
+// Pictures painted by the Qt side of the drawing area, probed pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/ToolkitApp.h"
+#include "toolkit/WSCstring.h"
+#include "toolkit/WSCvdrawingArea.h"
+
+namespace {
+
+constexpr unsigned long kWhite = 0xffffff;
+constexpr unsigned long kRed = 0xff0000;
+constexpr unsigned long kBlue = 0x0000ff;
+
+std::function<void(WSCvdrawingArea&)> g_draw;
+int g_runs = 0;
+
+void exposeProc(WSCbase* sender) {
+  ++g_runs;
+  if (g_draw) g_draw(*static_cast<WSCvdrawingArea*>(sender));
+}
+
+struct Box {
+  long left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;  // right, bottom inclusive
+  bool empty() const { return right < 0; }
+};
+
+class PainterPicture : public testing::Test {
+ protected:
+  void SetUp() override {
+    support::toolkitApp();
+    area_.initialize();
+    area_.setPropertyV("width", static_cast<unsigned short>(400));
+    area_.setPropertyV("height", static_cast<unsigned short>(300));
+    area_.setPropertyV("usePixmap", static_cast<unsigned char>(1));
+    area_.addProcedureV("ViewReDraw", "exposeProc", exposeProc, WSEV_EXPOSE);
+  }
+  void TearDown() override { g_draw = nullptr; }
+
+  void paint(std::function<void(WSCvdrawingArea&)> draw) {
+    g_draw = std::move(draw);
+    area_.redraw();
+  }
+  // The bounds of the pixels that are not white.
+  Box ink(long x0 = 0, long y0 = 0, long x1 = 400, long y1 = 300) const {
+    Box b;
+    for (long y = y0; y < y1; ++y)
+      for (long x = x0; x < x1; ++x)
+        if (area_.pixelAt(x, y) != kWhite) {
+          b.left = std::min(b.left, x);
+          b.right = std::max(b.right, x);
+          b.top = std::min(b.top, y);
+          b.bottom = std::max(b.bottom, y);
+        }
+    return b;
+  }
+
+  WSCvdrawingArea area_{nullptr, "area"};
+};
+
+TEST_F(PainterPicture, RedrawRunsTheExposeProceduresBeforeItReturns) {
+  g_runs = 0;
+  paint([](WSCvdrawingArea& a) {
+    a.setForeColor("#0000ff");
+    a.drawFillRect(10, 10, 20, 20);
+  });
+  EXPECT_EQ(g_runs, 1);
+  EXPECT_EQ(area_.pixelAt(15, 15), kBlue);
+  EXPECT_EQ(area_.pixelAt(30, 30), kWhite);  // a fill covers w × h pixels
+  EXPECT_EQ(area_.pixelAt(-1, 0), 0UL);
+  EXPECT_EQ(area_.pixelAt(400, 0), 0UL);
+  // Drawing outside a run leaves the picture as it is.
+  area_.setForeColor("#ff0000");
+  area_.drawFillRect(10, 10, 20, 20);
+  EXPECT_EQ(area_.pixelAt(15, 15), kBlue);
+}
+
+TEST_F(PainterPicture, HatchDrawsSlashLinesAndLeavesTheGaps) {
+  paint([](WSCvdrawingArea& a) {
+    a.setForeColor("#ff0000");
+    a.drawFillRect(0, 0, 100, 100);
+    a.setForeColor("#0000ff");
+    a.setHatchPattern(1);
+    a.drawFillRect(0, 0, 100, 100);
+  });
+  int blue = 0, red = 0, other = 0, slash = 0;
+  for (long y = 1; y < 99; ++y) {
+    for (long x = 1; x < 99; ++x) {
+      const unsigned long p = area_.pixelAt(x, y);
+      if (p == kBlue) {
+        ++blue;
+        if (area_.pixelAt(x + 1, y - 1) == kBlue) ++slash;  // "/" runs up to the right
+      } else if (p == kRed) {
+        ++red;
+      } else {
+        ++other;
+      }
+    }
+  }
+  EXPECT_GT(blue, 0);
+  EXPECT_GT(red, blue);  // the gaps keep the red beneath
+  EXPECT_EQ(other, 0);
+  EXPECT_GT(slash, blue * 9 / 10);
+}
+
+TEST_F(PainterPicture, ArcsRunCounterClockwiseFromThreeOClockInSixtyFourthsOfADegree) {
+  struct Case {
+    int start, extent;
+    bool upperRight, upperLeft, lowerLeft, lowerRight;
+  };
+  const std::vector<Case> cases = {
+      {0, 11520, true, true, false, false},      // upper half
+      {11520, 11520, false, false, true, true},  // lower half
+      {0, 5760, true, false, false, false},     {5760, 5760, false, true, false, false},
+      {0, -5760, false, false, false, true},  // negative extents turn clockwise
+      {0, 23040, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    paint([&](WSCvdrawingArea& a) {
+      a.setForeColor("#ff0000");
+      a.drawFillArc(100, 100, 100, 100, static_cast<short>(c.start), static_cast<short>(c.extent),
+                    0);
+    });
+    const std::string label = std::to_string(c.start) + "/" + std::to_string(c.extent);
+    EXPECT_EQ(area_.pixelAt(170, 130) == kRed, c.upperRight) << label;
+    EXPECT_EQ(area_.pixelAt(130, 130) == kRed, c.upperLeft) << label;
+    EXPECT_EQ(area_.pixelAt(130, 170) == kRed, c.lowerLeft) << label;
+    EXPECT_EQ(area_.pixelAt(170, 170) == kRed, c.lowerRight) << label;
+  }
+  // An outline touches the ellipse's box and leaves its middle.
+  paint([](WSCvdrawingArea& a) { a.drawArc(100, 100, 100, 100, 0, 23040); });
+  const Box b = ink();
+  EXPECT_NEAR(b.left, 100, 1);
+  EXPECT_NEAR(b.right, 200, 1);
+  EXPECT_NEAR(b.top, 100, 1);
+  EXPECT_NEAR(b.bottom, 200, 1);
+  EXPECT_EQ(area_.pixelAt(150, 150), kWhite);
+}
+
+TEST_F(PainterPicture, StringsTakeTheNineAlignmentsInsideTheirBox) {
+  // Box 100..299 × 100..199; the text is about 34 × 17 pixels in font 2.
+  enum Across { L, C, R };
+  enum Down { T, M, B };
+  struct Case {
+    long align;
+    Across across;
+    Down down;
+  };
+  const std::vector<Case> cases = {{0, L, M}, {1, R, M}, {2, C, M}, {3, C, T}, {4, C, B},
+                                   {5, L, T}, {6, L, B}, {7, R, T}, {8, R, B}};
+  for (const Case& c : cases) {
+    paint([&](WSCvdrawingArea& a) { a.drawString(100, 100, 200, 100, 2, c.align, "ＷＷ"); });
+    const Box b = ink();
+    ASSERT_FALSE(b.empty()) << c.align;
+    const long midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    switch (c.across) {
+      case L:
+        EXPECT_LT(b.left, 104) << c.align;
+        break;
+      case C:
+        EXPECT_NEAR(midX, 200, 3) << c.align;
+        break;
+      case R:
+        EXPECT_GT(b.right, 295) << c.align;
+        break;
+    }
+    switch (c.down) {
+      case T:
+        EXPECT_LT(b.top, 104) << c.align;
+        break;
+      case M:
+        EXPECT_NEAR(midY, 150, 4) << c.align;
+        break;
+      case B:
+        EXPECT_GT(b.bottom, 190) << c.align;
+        break;
+    }
+  }
+}
+
+TEST_F(PainterPicture, LinesAreSpacedByTheFontHeightClippedAndNeverWrapped) {
+  // Two lines in font 7 (34 pixels): the second starts one font height lower.
+  paint([](WSCvdrawingArea& a) { a.drawString(10, 10, 300, 200, 7, 5, WSCstring("田\n田")); });
+  const Box first = ink(0, 10, 400, 44), second = ink(0, 44, 400, 78);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.top - first.top, 34);
+  EXPECT_TRUE(ink(0, 78, 400, 300).empty());
+
+  // A long line in a small box: nothing outside the box, no second line.
+  paint(
+      [](WSCvdrawingArea& a) { a.drawString(50, 50, 60, 20, 4, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"); });
+  const Box clipped = ink();
+  ASSERT_FALSE(clipped.empty());
+  EXPECT_GE(clipped.left, 50);
+  EXPECT_LE(clipped.right, 109);
+  EXPECT_GE(clipped.top, 50);
+  EXPECT_LE(clipped.bottom, 69);
+  EXPECT_GT(clipped.right, 100);  // cut at the edge, not broken onto a new line
+}
+
+TEST_F(PainterPicture, RegionClipsEveryLaterCallOfTheRun) {
+  paint([](WSCvdrawingArea& a) {
+    a.setRegion(50, 60, 10, 20);
+    a.setForeColor("#ff0000");
+    a.drawFillRect(0, 0, 400, 300);
+    a.drawLine(0, 0, 399, 299);
+  });
+  const Box b = ink();
+  EXPECT_EQ(b.left, 50);
+  EXPECT_EQ(b.top, 60);
+  EXPECT_EQ(b.right, 59);
+  EXPECT_EQ(b.bottom, 79);
+}
+
+TEST_F(PainterPicture, FillStringFillsItsBoxWithTheBackColour) {
+  paint([](WSCvdrawingArea& a) {
+    a.setForeColor("#ff0000");
+    a.drawFillRect(0, 0, 400, 300);
+    a.setForeColor("#0000ff");
+    a.setBackColor("#ffffff");
+    a.drawFillString(10, 20, 100, 30, 0, 2, "");
+  });
+  EXPECT_EQ(area_.pixelAt(10, 20), kWhite);
+  EXPECT_EQ(area_.pixelAt(109, 49), kWhite);
+  EXPECT_EQ(area_.pixelAt(110, 49), kRed);
+  EXPECT_EQ(area_.pixelAt(109, 50), kRed);
+}
+
+TEST_F(PainterPicture, LinesAndFramesUseTheLineWidth) {
+  paint([](WSCvdrawingArea& a) {
+    a.setLineWidth(4);
+    a.drawLine(10, 100, 200, 100);
+    a.setLineWidth(1);
+    a.drawRect(250, 50, 20, 10);
+  });
+  const Box line = ink(0, 0, 240, 300);
+  EXPECT_EQ(line.bottom - line.top + 1, 4);
+  const Box frame = ink(240, 0, 400, 300);
+  EXPECT_EQ(frame.left, 250);
+  EXPECT_EQ(frame.right, 270);  // a frame spans w + 1 pixels
+  EXPECT_EQ(frame.bottom, 60);
+  EXPECT_EQ(area_.pixelAt(260, 55), kWhite);
+}
+
+TEST_F(PainterPicture, SavesThePictureAsPng) {
+  paint([](WSCvdrawingArea& a) { a.drawFillRect(0, 0, 5, 5); });
+  const std::string path = testing::TempDir() + "tessimo_area.png";
+  ASSERT_TRUE(area_.savePicture(path.c_str()));
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char magic[4] = {};
+  EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  std::remove(path.c_str());
+  EXPECT_FALSE(area_.savePicture("/nonexistent/dir/x.png"));
+}
+
+}  // namespace
