@@ -20,6 +20,6 @@ long WSGFloadFontData(const char* const* table);
 struct WSGFfontFace {
   std::string family;  // the installed face actually used
   int pixelHeight = 0;
-  bool fixedPitch = false;
+  bool fixedPitch = false;  // narrow and wide Latin letters advance alike
 };
 WSGFfontFace WSGFfontFaceOf(long n);

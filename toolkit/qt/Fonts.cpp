@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <cstdlib>
@@ -112,5 +113,10 @@ WSGFfontFace WSGFfontFaceOf(long n) {
   WSGFdeviceInitialize();
   const QFont& font = tk::applicationFont(n);
   const QFontInfo info(font);
-  return {info.family().toStdString(), tk::applicationFontHeight(n), info.fixedPitch()};
+  // Measured rather than read from the face's flags: a Japanese face with
+  // half- and full-width cells declares itself "dual", not fixed.
+  const QFontMetrics metrics(font);
+  const bool fixed =
+      metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+  return {info.family().toStdString(), tk::applicationFontHeight(n), fixed};
 }
