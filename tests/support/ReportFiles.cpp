@@ -17,7 +17,8 @@ const char* const kTitles[] = {"コントロール番号",
                                "今ピリオドのPPV",
                                "AO（オート・オーダー）",
                                "登録日",
-                               "電話番号"};
+                               "電話番号",
+                               "エンローラー コントロール番号"};
 
 std::string cNo(int i) {
   return "JP" + std::to_string(1000000 + i);
@@ -70,7 +71,9 @@ std::string lowerReport(int rows) {
     s += i % 4 == 0 ? "<td class=\"body\"><img src=\"/images/check.gif\"></td>\n"
                     : "<td class=\"body\">&nbsp;</td>\n";
     s += "<td class=\"body\">JUN " + std::to_string(1 + i % 28) + " 2015</td>\n";
-    s += "<td class=\"body\">03-0000-0000</td>\n</tr>\n";
+    s += "<td class=\"body\">03-0000-0000</td>\n";
+    // Every other associate was enrolled by its sponsor.
+    s += "<td class=\"body\">" + cNo(i % 2 == 0 ? sponsor : 0) + "</td>\n</tr>\n";
   }
   s += "<tr>\n<td class=\"bodyVerySmallBold\">小計</td>\n<td>1,000</td>\n</tr>\n";
   s += "</table>\n</body>\n</html>\n";
