@@ -1,0 +1,286 @@
+// The whole drawing: the fixed order of its steps, the steps the display
+// flags leave out, the states the picture must survive, and whole pictures of
+// a report and an export probed at pixels the layout fixes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MakeTree.h"
+#include "app/ReportRead.h"
+#include "app/TessimoMain.h"
+#include "app/TitleText.h"
+#include "support/StepRecorder.h"
+#include "support/ToolkitApp.h"
+#include "support/TreeShapes.h"
+#include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WSGFreadTextFile.h"
+#include "view/DrawTree.h"
+#include "view/ViewAction.h"
+#include "view/ViewWidgets.h"
+
+namespace {
+
+// Index of the first line that starts with `prefix`, or -1.
+long FirstLine(const std::vector<std::string>& lines, const std::string& prefix) {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].compare(0, prefix.size(), prefix) == 0) return static_cast<long>(i);
+  return -1;
+}
+
+class DrawTreeTest : public testing::Test {
+ protected:
+  void SetUp() override { support::standardViewState(); }
+  void TearDown() override {
+    support::standardViewState();
+    tree.Format();
+  }
+};
+
+TEST_F(DrawTreeTest, StepsInTheirFixedOrder) {
+  support::buildShapedTree(support::binaryShape(7));
+  active_invisible = true;  // no box lines at width 2
+  const std::vector<std::string> lines = support::recordStep(DrawTree).lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "fillRect 0 0 1448 1024 fore=#ffffff back=#ffffff width=1 hatch=0");
+
+  // Joining lines are drawn at width 2, before every box; the margin
+  // frame follows the boxes, then the title band (its period block first),
+  // the calendar band (its labels last), the page label and the GPV block.
+  const long lastJoin = [&] {
+    long last = -1;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].rfind("line ", 0) == 0 && lines[i].find("width=2") != std::string::npos)
+        last = static_cast<long>(i);
+    return last;
+  }();
+  const long firstBox = FirstLine(lines, "arc ");
+  const long margin = FirstLine(lines, "fillRect 0 0 1448 10 ");
+  const long title = FirstLine(lines, "fillString 36 28 100 35 ");
+  const long calender = FirstLine(lines, "fillString 492 984 40 18 ");
+  const long gpv = FirstLine(lines, "string 45 984 ");
+  const std::vector<long> order = {lastJoin, firstBox, margin, title, calender, gpv};
+  for (long at : order)
+    EXPECT_GE(at, 0);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_LT(margin, FirstLine(lines, "fillRect 1438 0 10 1024 "));
+  EXPECT_LT(FirstLine(lines, "fillRect 1438 0 10 1024 "), title);
+  EXPECT_EQ(lines.back().rfind("string ", 0), 0u);
+}
+
+TEST_F(DrawTreeTest, FlagsLeaveOutTheCalendarAndTheGpvBlock) {
+  support::buildShapedTree(support::fanShape(4));
+  const struct {
+    bool calenderHidden, gpvHidden;
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.calenderHidden << c.gpvHidden);
+    bp_cal_invisible = c.calenderHidden;
+    gpv_invisible = c.gpvHidden;
+    calender_bp = WSCstring();
+    const std::vector<std::string> lines = support::recordStep(DrawTree).lines();
+    EXPECT_EQ(FirstLine(lines, "fillString 492 953 ") < 0, c.calenderHidden);
+    EXPECT_EQ(FirstLine(lines, "string 45 984 ") < 0, c.gpvHidden);
+    // The calendar texts are rebuilt whether or not the band is drawn.
+    EXPECT_EQ(calender_bp.utf8(), "BP06");
+  }
+}
+
+// Outside an expose run nothing is drawn, but the page table and the
+// calendar texts are brought up to date.
+TEST_F(DrawTreeTest, OutsideARepaintOnlyTheStateFollows) {
+  support::buildShapedTree(support::fanShape(1));
+  title_page_max = 7;
+  calender_bp = WSCstring();
+  view_area = support::stepArea();
+  DrawTree();
+  view_area = nullptr;
+  EXPECT_EQ(title_page_max, 1);
+  EXPECT_TRUE(page_tbl[0][0]);
+  EXPECT_EQ(calender_bp.utf8(), "BP06");
+  // One record: a box, no joining line.
+  active_invisible = true;
+  const support::DrawRecorder rec = support::recordStep(DrawTree);
+  EXPECT_TRUE(support::linesWith(rec.filtered("line"), "width=2").empty());
+  EXPECT_FALSE(support::linesWith(rec.filtered("arc"), "#4d4d4d").empty());
+}
+
+// States the picture must survive: each is drawn as a view command draws it,
+// and then once more, which must give the same calls, keep the fixed bands in place and every text
+// valid.
+TEST_F(DrawTreeTest, BadStatesDrawTheirBands) {
+  const struct {
+    const char* what;
+    support::TreeShape shape;
+    void (*state)();
+  } cases[] = {
+      {"empty tree", {}, [] {}},
+      {"one associate", support::fanShape(1), [] {}},
+      {"100 in one row", support::fanShape(100), [] {}},
+      {"100-deep chain", support::chainShape(100), [] {}},
+      {"every flag on", support::binaryShape(30),
+       [] {
+         huge_font = huge_num = huge_ppv = ones_own_child = true;
+         cno_invisible = enrlvl_invisible = qv_invisible = active_invisible = true;
+         gpv_invisible = bp_cal_invisible = true;
+         info_switch_flag = 1;
+         title_caution_flag = true;
+       }},
+      {"period 1", support::binaryShape(30), [] { bp_switch_flag = 1; }},
+      {"period 2", support::binaryShape(30), [] { bp_switch_flag = 2; }},
+      {"period 3", support::binaryShape(30), [] { bp_switch_flag = 3; }},
+      {"period 4", support::binaryShape(30), [] { bp_switch_flag = 4; }},
+      {"invalid period", support::binaryShape(30),
+       [] {
+         for (WSCstring* t : {&title_bp, &title_zenbp, &title_z2bp, &title_z3bp, &title_z4bp})
+           *t = "BP2015-9x-1";
+       }},
+      {"far zoomed in", support::binaryShape(100),
+       [] {
+         view_scope = {0, 6, 0, 8};
+       }},
+      {"far zoomed out", support::binaryShape(100),
+       [] {
+         view_scope = {0, 2000000000, 0, 2100000000};
+       }},
+      {"far scrolled", support::chainShape(100),
+       [] {
+         offsetx = -3000000000LL;
+         offsety = 5000000000LL;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::standardViewState();
+    if (c.shape.empty()) {
+      tree.Format();
+    } else {
+      support::buildShapedTree(c.shape);
+    }
+    c.state();
+    // As a view command runs it: once outside a repaint, then inside.
+    view_area = support::stepArea();
+    DrawTree();
+    view_area = nullptr;
+    const std::vector<std::string> first = support::recordStep(DrawTree).lines();
+    const std::vector<std::string> second = support::recordStep(DrawTree).lines();
+    EXPECT_EQ(first, second);
+    EXPECT_GE(FirstLine(first, "fillString 36 28 100 35 font=7 align=4 "), 0);
+    EXPECT_GE(FirstLine(first, "fillRect 0 1014 1448 10 "), 0);
+    EXPECT_EQ(FirstLine(first, "fillString 492 953 ") >= 0, !bp_cal_invisible);
+    EXPECT_GE(title_page_max, 0);
+    for (const std::string& l : first)
+      EXPECT_TRUE(WSCstring(l.c_str()).isExist("\xef\xbf\xbd") < 0) << l;
+  }
+}
+
+// The picture of a loaded file on a real drawing area of 1448 × 1024.
+class PictureTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    support::toolkitApp();
+    static WSCvdrawingArea* area = [] {
+      auto* a = new WSCvdrawingArea(nullptr, "view_area");
+      a->initialize();
+      a->setProperty("width", 1448L);
+      a->setProperty("height", 1024L);
+      a->addProcedureV(
+          "repaint", "DrawTree", [](WSCbase*) { DrawTree(); }, WSEV_EXPOSE);
+      return a;
+    }();
+    area_ = area;
+  }
+  void SetUp() override {
+    support::standardViewState();
+    previous_ = view_area;
+    view_area = area_;
+  }
+  void TearDown() override {
+    view_area = previous_;
+    support::standardViewState();
+    tree.Format();
+  }
+
+  // Reads a fixture the way a file open does, lays it out under the
+  // standard preset and paints it as a view command would: once outside a
+  // repaint, then the repaint. The picture is kept as a PNG to look at.
+  static void Show(const char* fixture, bool isExport) {
+    std::unique_ptr<WSCstring> text(WSGFreadTextFile(
+        (std::string(TESSIMO_FIXTURES "/") + fixture).c_str(), isExport ? WS_EN_SJIS : WS_EN_UTF8));
+    ASSERT_NE(text, nullptr);
+    title_language = isExport ? 1 : 0;
+    ASSERT_TRUE(isExport ? ReadExportText(text.get()) : ReadReportText(text.get()));
+    setWindowTitleStr();
+    MakeTree();
+    ASSERT_GT(tree.OutDataNum(), 0);
+    ChangeScale(100);
+    DrawTree();
+    area_->redraw();
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "tessimo-view-pictures";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(area_->savePicture((dir / (std::string(fixture) + ".png")).string().c_str()));
+  }
+  struct Probe {
+    long x, y;
+    unsigned long rgb;
+    const char* what;
+  };
+  static void ExpectPixels(const std::vector<Probe>& probes) {
+    for (const Probe& p : probes)
+      EXPECT_EQ(area_->pixelAt(p.x, p.y), p.rgb) << p.what << " at " << p.x << "," << p.y
+                                                 << std::hex << ": 0x" << area_->pixelAt(p.x, p.y);
+  }
+  // Pixels that lie where they lie in every picture of a narrow tree of two
+  // rows under the standard preset (centred: offsetx 634).
+  static std::vector<Probe> FixedProbes() {
+    return {
+        {48, 75, 0x000000, "period block frame, left"},
+        {124, 40, 0x000000, "period block frame, right"},
+        {325, 38, 0xffe900, "band of the 1 to 99 capsule"},
+        {485, 38, 0x00ac00, "band of the 100 or more capsule"},
+        {671, 42, 0xbf5b00, "band of the exception capsule"},
+        {671, 38, 0xffffff, "white cut of the exception capsule"},
+        {976, 31, 0x00bfff, "inner member hexagon"},
+        {599, 972, 0xfccab6, "calendar day 2, first row"},
+        {810, 972, 0xbcb9db, "calendar day 9, first row"},
+        {1232, 1001, 0xcee7ca, "calendar day 23, second row"},
+        {541, 1001, 0xffffff, "calendar day 0, second row"},
+        {538, 960, 0x000000, "frame of calendar day 0"},
+        {694, 128, 0x4d4d4d, "left side of the root's capsule"},
+        {695, 128, 0x00ac00, "activity outline of the root"},
+        {714, 158, 0x000000, "line from the first child up to the root"},
+        {5, 5, 0xffffff, "margin"},
+    };
+  }
+
+  static inline WSCvdrawingArea* area_ = nullptr;
+  WSCvdrawingArea* previous_ = nullptr;
+};
+
+// A report of BP2015-07 with the data of 27 June: day 21 of the period is
+// marked in the title band and in the calendar.
+TEST_F(PictureTest, Report) {
+  Show("html_lower.htm", false);
+  std::vector<Probe> probes = FixedProbes();
+  probes.insert(probes.end(), {
+                                  {370, 85, 0x00cc00, "outer green frame of the day marker"},
+                                  {371, 85, 0x00ff00, "inner green frame of the day marker"},
+                                  {1172, 960, 0x00cc00, "outer green frame of day 21"},
+                                  {1173, 960, 0x00ff00, "inner green frame of day 21"},
+                              });
+  ExpectPixels(probes);
+}
+
+// An export of BP2015-06 whose data day lies after the period: no marker.
+TEST_F(PictureTest, Export) {
+  Show("qeld_normal.QELD", true);
+  ExpectPixels(FixedProbes());
+  for (long x = 220; x < 600; ++x)
+    ASSERT_NE(area_->pixelAt(x, 85), 0x00cc00u) << x;
+}
+
+}  // namespace
