@@ -2,5 +2,6 @@
 #pragma once
 
 // Rebuilds the tree table from the associate table: records, entry periods,
-// layout and volume sums. Reads title_bp, so the title texts come first.
+// layout and volume sums; then sizes the drawing and shows the whole tree.
+// Reads title_bp, so the title texts come first.
 void MakeTree();

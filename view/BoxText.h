@@ -36,8 +36,10 @@ WSCstring MakeEDateText(const WSCstring& eDate);
 
 // Drawing steps of DrawAssociateCell, on view_area. x0 and y0 are the cell
 // origin in draw units.
+// The name's lines for the current scale and flags.
+WSCstring NameLines(const WSCstring& name);
 void DrawNameBacks(long long x0, long long y0, const WSCstring& lines);
 void DrawNameText(long long x0, long long y0, const WSCstring& lines, bool joinsLater);
 void DrawCnoText(long long x0, long long y0, const WSCstring& cNo);
-// Returns whether the box is in caution.
-bool DrawPointsText(long long x0, long long y0, const CellItems& cell);
+// The points (or, with info_switch_flag, the enrolment date) below the box.
+void DrawPointsText(long long x0, long long y0, const CellItems& cell, const PointsText& points);
