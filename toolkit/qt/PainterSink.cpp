@@ -1,10 +1,13 @@
 #include "toolkit/qt/PainterSink.h"
 
-#include <QPainterPath>
+#include <QFontMetrics>
+#include <QHash>
 #include <QPolygon>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -82,20 +85,40 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
 void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start, int extent,
                       bool filled) {
   if (w <= 0 || h <= 0 || extent == 0) return;
-  const QRectF box(x, y, w, h);
-  const double a = start / 64.0, span = extent / 64.0;
-  QPainterPath path;
+  // The ellipse as short chords: painted without antialiasing it matches the
+  // curve to the pixel. A wide outline is filled as the band between two
+  // such curves, which is far faster than stroking a curve.
+  const double rx = w / 2.0, ry = h / 2.0, cx = x + rx, cy = y + ry;
+  const double a0 = start / 64.0 * M_PI / 180.0, span = extent / 64.0 * M_PI / 180.0;
+  const double length = std::abs(span) * std::max(rx, ry);
+  const int n = static_cast<int>(std::clamp(length / 3.0, 4.0, 512.0));
+  const auto along = [&](QPolygonF* points, double grow, bool backward) {
+    const double ex = std::max(rx + grow, 0.0), ey = std::max(ry + grow, 0.0);
+    for (int k = 0; k <= n; ++k) {
+      const double t = a0 + span * (backward ? n - k : k) / n;
+      *points << QPointF(cx + ex * std::cos(t), cy - ey * std::sin(t));
+    }
+  };
+  QPolygonF points;
+  points.reserve(2 * n + 3);
   if (filled) {
-    path.moveTo(box.center());
-    path.arcTo(box, a, span);
-    path.closeSubpath();
+    points << QPointF(cx, cy);
+    along(&points, 0, false);
     fill(s);
-  } else {
-    path.arcMoveTo(box, a);
-    path.arcTo(box, a, span);
+    p_->drawPolygon(points);
+  } else if (s.lineWidth <= 1) {
+    along(&points, 0, false);
     stroke(s);
+    p_->drawPolyline(points);
+  } else {
+    const double half = s.lineWidth / 2.0;
+    along(&points, half, false);
+    along(&points, -half, true);
+    PaintState solid = s;
+    solid.hatch = 0;
+    fill(solid);
+    p_->drawPolygon(points, Qt::WindingFill);
   }
-  p_->drawPath(path);
 }
 
 void PainterSink::poly(const PaintState& s, const WSCpoint* points, long count, bool filled) {
@@ -157,12 +180,39 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
       across = Qt::AlignLeft;
       break;
   }
-  p_->setFont(applicationFont(font));
+  const QFont& qfont = applicationFont(font);
+  p_->setFont(qfont);
   p_->setPen(colorOf(s.fore));
+  const int inset = (lineHeight - QFontMetrics(qfont).height()) / 2;
   for (int i = 0; i < lines.size(); ++i) {
-    const QRect row(box.left(), top + i * lineHeight, box.width(), lineHeight);
-    p_->drawText(row, across | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
+    if (lines[i].isEmpty()) continue;
+    const QStaticText& shaped = shapedText(font, qfont, lines[i]);
+    const int width = static_cast<int>(shaped.size().width() + 0.5);
+    int left = box.left();
+    if (across == Qt::AlignRight) {
+      left = box.left() + box.width() - width;
+    } else if (across == Qt::AlignHCenter) {
+      left = box.left() + (box.width() - width) / 2;
+    }
+    p_->drawStaticText(QPoint(left, top + i * lineHeight + inset), shaped);
   }
+}
+
+const QStaticText& PainterSink::shapedText(int font, const QFont& qfont, const QString& line) {
+  // The same names and numbers come back on every repaint: each is shaped
+  // once per font. The cache is dropped whole when it grows large.
+  static QHash<QPair<int, QString>, QStaticText> cache;
+  // The pixel size is part of the key: a font table loaded again may
+  // change it.
+  const QPair<int, QString> key(font * 4096 + qfont.pixelSize(), line);
+  auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return *it;
+  if (cache.size() >= 8192) cache.clear();
+  QStaticText shaped(line);
+  shaped.setTextFormat(Qt::PlainText);
+  shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+  shaped.prepare(QTransform(), qfont);
+  return *cache.insert(key, shaped);
 }
 
 }  // namespace tk

@@ -4,7 +4,10 @@
 // brush and clip it needs from the state in force.
 #pragma once
 
+#include <QFont>
 #include <QPainter>
+#include <QStaticText>
+#include <QString>
 
 #include "toolkit/PaintSink.h"
 
@@ -28,6 +31,7 @@ class PainterSink : public PaintSink {
   void stroke(const PaintState& s);  // pen in the fore colour, no brush
   void fill(const PaintState& s);    // brush in the fore colour (hatched or solid), no pen
   void clip(const PaintState& s);
+  static const QStaticText& shapedText(int font, const QFont& qfont, const QString& line);
 
   QPainter* p_;
 };
