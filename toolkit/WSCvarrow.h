@@ -10,7 +10,7 @@ class WSCvarrow : public WSCbase {
   WSCvarrow(WSCbase* parent, const char* name);
   ~WSCvarrow() override;
 
-  // Presses the button as a click would (runs the activate procedures).
+  // Presses the button as the pointer would (for tests and tools).
   void press();
 
  protected:

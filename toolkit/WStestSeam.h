@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
+class WSCbase;
+
 namespace tk::seam {
+
+// Windows and keys as the user would work them: close a window through the
+// window system, give a widget the keyboard focus, press a key on the widget
+// that has it ("Tab", "Backtab", "Up", "Down", "Left", "Right", "Return").
+void closeWindow(WSCbase* window);
+void setFocus(WSCbase* widget);
+WSCbase* focusWidget();
+void pressKey(const char* key);
 
 // File dialog: the next popup() takes the front queued answer instead of
 // showing the dialog. A path "folder/name" confirms that file (the dialog's

@@ -1,0 +1,201 @@
+// The shared file and message dialogs, the print form, and the small
+// services of the application: file-system check, cursor table, locale.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/ToolkitApp.h"
+#include "toolkit/WSCfileSelect.h"
+#include "toolkit/WSCfileSystem.h"
+#include "toolkit/WSClocaleSet.h"
+#include "toolkit/WSCmessageDialog.h"
+#include "toolkit/WSCprform.h"
+#include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WSDappDev.h"
+#include "toolkit/WSDthread.h"
+#include "toolkit/WSGFloadMouseCursorData.h"
+#include "toolkit/WStestSeam.h"
+
+namespace {
+
+TEST(ShellDialogsTest, FileDialogConfirmsOnlyANonEmptyNameAndKeepsItsSettings) {
+  support::toolkitApp();
+  WSCfileSelect* dialog = WSGIappFileSelect();
+  ASSERT_EQ(dialog, WSGIappFileSelect());
+  struct Case {
+    const char* answer;
+    long result;
+    const char* dir;  // after the popup
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {"/data/reports/Report Output Genealogy.htm", 1, "/data/reports",
+       "Report Output Genealogy.htm"},
+      {"", 0, "/data/reports", "Report Output Genealogy.htm"},              // cancelled
+      {"/data/other/", 0, "/data/reports", "Report Output Genealogy.htm"},  // no name
+      {"/UNILATERAL.QELD", 1, "/", "UNILATERAL.QELD"},
+  };
+  dialog->setPropertyV("maskFileName", "htm");
+  dialog->setPropertyV("titleString", "Tessimo: htm ファイルの選択");
+  dialog->setPropertyV("x", static_cast<short>(115));
+  dialog->setPropertyV("width", static_cast<unsigned short>(460));
+  for (const Case& c : cases) {
+    tk::seam::queueFileAnswer(c.answer);
+    EXPECT_EQ(dialog->popup(), c.result) << c.answer;
+    EXPECT_EQ(dialog->getProperty("dirName").toText(), c.dir) << c.answer;
+    EXPECT_EQ(dialog->getProperty("fileName").toText(), c.name) << c.answer;
+  }
+  EXPECT_EQ(dialog->getProperty("maskFileName").toText(), "htm");
+  EXPECT_EQ(dialog->getProperty("titleString").toText(), "Tessimo: htm ファイルの選択");
+  EXPECT_EQ(dialog->getProperty("x").toLong(), 115);
+  EXPECT_EQ(dialog->getProperty("width").toLong(), 460);
+}
+
+TEST(ShellDialogsTest, FileNameJoinsFolderAndNameWithForwardSlashes) {
+  support::toolkitApp();
+  WSCfileSelect* dialog = WSGIappFileSelect();
+  struct Case {
+    const char* dir;
+    const char* name;
+    const char* path;
+  };
+  const std::vector<Case> cases = {
+      {"/home/a", "b.htm", "/home/a/b.htm"},
+      {"C:\\reports\\2024", "x.QELD", "C:/reports/2024/x.QELD"},
+      {"/home/a", "sub\\b～.htm", "/home/a/sub/b～.htm"},
+  };
+  for (const Case& c : cases) {
+    dialog->setPropertyV("dirName", c.dir);
+    dialog->setPropertyV("fileName", c.name);
+    EXPECT_STREQ(dialog->getFileName().getString(), c.path);
+  }
+}
+
+TEST(ShellDialogsTest, MessageDialogKeepsItsPropertiesBetweenUses) {
+  support::toolkitApp();
+  WSCmessageDialog* dialog = WSGIappMessageDialog();
+  tk::seam::setMessageAnswer(1);
+  dialog->setPropertyV("titleString", "Information");
+  dialog->setPropertyV("height", 300L);
+  dialog->setPropertyV("labelString", "first");
+  EXPECT_EQ(dialog->popup(), 1);
+  // A later use sets the height and text only: the title stays.
+  dialog->setPropertyV("height", 130L);
+  dialog->setPropertyV("labelString", "second\nline");
+  dialog->setPropertyV("cancel", 0L);
+  EXPECT_EQ(dialog->popup(), 1);
+  tk::seam::setMessageAnswer(-1);
+  const std::vector<tk::seam::ShownMessage> shown = tk::seam::takeShownMessages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, "Information");
+  EXPECT_EQ(shown[0].height, 300);
+  EXPECT_EQ(shown[1].title, "Information");
+  EXPECT_EQ(shown[1].height, 130);
+  EXPECT_EQ(shown[1].label, "second\nline");
+  EXPECT_EQ(shown[1].cancel, 0);
+}
+
+void* closeMessage(WSDthread*, void*) {
+  WSGIappDev()->lock();
+  tk::seam::closeWindow(WSGIappMessageDialog());
+  WSGIappDev()->unlock();
+  return nullptr;
+}
+
+TEST(ShellDialogsTest, MessageDialogRunsItsLoopUntilClosed) {
+  support::toolkitApp();
+  WSCmessageDialog* dialog = WSGIappMessageDialog();
+  std::unique_ptr<WSDthread> closer(WSDthread::getNewInstance());
+  closer->setFunction(closeMessage);
+  ASSERT_EQ(closer->createThread(nullptr), 1);
+  dialog->setPropertyV("labelString", "closed by the window system");
+  EXPECT_EQ(dialog->popup(), 0);
+  EXPECT_FALSE(dialog->getVisible());
+  closer->join();
+}
+
+std::vector<std::string> g_exposed;
+void drawFrame(WSCbase* sender) {
+  auto* area = static_cast<WSCvdrawingArea*>(sender);
+  g_exposed.push_back(area->inExpose() ? "in expose" : "outside");
+  area->setForeColor("#ff0000");
+  area->drawRect(10, 10, 1428, 1004);
+}
+
+std::string readAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ShellDialogsTest, PrintFormWritesOneLandscapePageThroughTheDrawingArea) {
+  support::toolkitApp();
+  const auto pdf = std::filesystem::temp_directory_path() / "tessimo_shell_print.pdf";
+  std::filesystem::remove(pdf);
+  WSCprform form(nullptr, "tree_prfo");
+  form.initialize();
+  form.setPropertyV("width", 1448L);
+  form.setPropertyV("height", 1024L);
+  form.setPropertyV("workWidth", 1448L);
+  form.setPropertyV("workHeight", 1024L);
+  form.setPropertyV("orientation", 0L);
+  auto* area = new WSCvdrawingArea(&form, "view_area");
+  area->initialize();
+  area->setPropertyV("width", 1448L);
+  area->setPropertyV("height", 1024L);
+  area->addProcedureV("ViewReDraw", "drawFrame", drawFrame, WSEV_EXPOSE);
+
+  tk::seam::setPrintToPdf(pdf.string());
+  g_exposed.clear();
+  EXPECT_EQ(form.prdraw(), 1);
+  tk::seam::setPrintToPdf("");
+  EXPECT_EQ(g_exposed, std::vector<std::string>{"in expose"});
+
+  const std::string bytes = readAll(pdf);
+  ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+  const std::regex page(R"(/Type\s*/Page[^s])");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()),
+      1);
+  std::smatch box;
+  ASSERT_TRUE(
+      std::regex_search(bytes, box, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+(\d+)\S*\s+(\d+))")));
+  EXPECT_GT(std::stol(box[1]), std::stol(box[2])) << "landscape";
+  std::filesystem::remove(pdf);
+}
+
+TEST(ShellDialogsTest, FileSystemCheckTellsFoldersFromFiles) {
+  const auto dir = std::filesystem::temp_directory_path() / "tessimo_shell_check";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "a.htm";
+  std::ofstream(file) << "x";
+  struct Case {
+    std::string path;
+    long bits;
+  };
+  const std::vector<Case> cases = {
+      {dir.string(), 1 | 2}, {file.string(), 1 | 4}, {(dir / "missing").string(), 0}, {"", 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(WSGIappFileSystem()->check(c.path.c_str()), c.bits) << c.path;
+  EXPECT_EQ(WSGIappFileSystem()->check(nullptr), 0);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ShellDialogsTest, CursorTableAndDefaultEncoding) {
+  const char* const table[] = {"0   IDC_ARROW", nullptr};
+  EXPECT_EQ(WSGFloadMouseCursorData(table), 1);
+  EXPECT_STREQ(WSGFmouseCursorName(0), "IDC_ARROW");
+  const char* const bad[] = {"1 IDC_NOSUCH", "IDC_ARROW", nullptr};
+  EXPECT_EQ(WSGFloadMouseCursorData(bad), 0);
+  EXPECT_STREQ(WSGFmouseCursorName(1), "");
+
+  EXPECT_EQ(WSGIappLocaleSet()->getDefaultEncoding(), 16);
+  WSGIappLocaleSet()->setDefaultEncoding(16);
+  EXPECT_EQ(WSGIappLocaleSet()->getDefaultEncoding(), 16);
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "toolkit/WSCworkingDialog.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "toolkit/private/TestSeamState.h"
+#include "toolkit/qt/EventLoops.h"
+#include "toolkit/qt/Frames.h"
+#include "toolkit/qt/GuiLock.h"
+#include "toolkit/qt/Routed.h"
+
+namespace {
+
+class WorkingPeer : public tk::PeerOf<QDialog> {
+ public:
+  explicit WorkingPeer(WSCbase* owner)
+      : tk::PeerOf<QDialog>(owner),
+        label_(new QLabel(qt())),
+        meter_(new QProgressBar(qt())),
+        cancel_(new QPushButton(QStringLiteral("Cancel"), qt())) {
+    qt()->setModal(false);
+    meter_->setRange(0, 100);
+    meter_->setFormat(QStringLiteral("%p%"));
+    auto* layout = new QVBoxLayout(qt());
+    layout->addWidget(label_);
+    layout->addWidget(meter_);
+    layout->addWidget(cancel_, 0, Qt::AlignRight);
+    QObject::connect(cancel_, &QPushButton::clicked, qt(), [this] { qt()->close(); });
+    qt()->onEvent = [this](QEvent* e) {
+      if (e->type() == QEvent::Hide) hidden();
+      return false;
+    };
+  }
+
+  void apply(const std::string& name, const WSCvariant& value) override {
+    if (!widget()) return;
+    if (name == "value") {
+      meter_->setValue(static_cast<int>(value.toLong()));
+      step();
+    } else if (name == "labelString") {
+      label_->setText(QString::fromStdString(value.toText()));
+      step();
+    } else if (name == "titleString") {
+      qt()->setWindowTitle(QString::fromStdString(value.toText()));
+    } else if (name == "cancel") {
+      cancel_->setVisible(value.toLong() != 0);
+    } else if (name == "x" || name == "y" || name == "width" || name == "height") {
+      place();
+    } else if (name == "vis") {
+      // Hidden by code; every other way of hiding it is the user's.
+      byCode_ = value.toLong() == 0;
+      tk::PeerOf<QDialog>::apply(name, value);
+      byCode_ = false;
+    } else {
+      tk::PeerOf<QDialog>::apply(name, value);
+    }
+  }
+
+  long popup() {
+    if (tk::closing()) return 0;
+    popping_ = true;
+    steps_ = 0;
+    owner()->setVisible(true);
+    const int code = loop_.exec();
+    popping_ = false;
+    if (owner()->getVisible()) owner()->setVisible(false);
+    return code;
+  }
+
+ protected:
+  const char* const* followed() const override {
+    static const std::vector<const char*> names = tk::followedNames(
+        tk::PeerOf<QDialog>::followed(), {"titleString", "labelString", "cancel", "value"});
+    return names.data();
+  }
+
+ private:
+  // x and y count from the parent window's corner, like every child's.
+  void place() {
+    QPoint at(static_cast<int>(owner()->getProperty("x").toLong()),
+              static_cast<int>(owner()->getProperty("y").toLong()));
+    if (QWidget* parent = qt()->parentWidget()) at = parent->mapToGlobal(at);
+    qt()->setGeometry(at.x(), at.y(), static_cast<int>(owner()->getProperty("width").toLong()),
+                      static_cast<int>(owner()->getProperty("height").toLong()));
+  }
+
+  void step() {
+    if (!popping_) return;
+    ++steps_;
+    const tk::seam::WorkingStep s{owner()->getProperty("value").toLong(),
+                                  owner()->getProperty("labelString").toText()};
+    // Closed as a user would, right after this change was shown.
+    if (tk::seam::recordWorkingStep(s, steps_)) qt()->close();
+  }
+
+  void hidden() {
+    const bool byCode = byCode_;
+    // The model follows a dialog the user closed.
+    if (owner()->getVisible()) owner()->setVisible(false);
+    if (popping_) loop_.exit(byCode ? 1 : 0);
+  }
+
+  QLabel* label_;
+  QProgressBar* meter_;
+  QPushButton* cancel_;
+  tk::NestedLoop loop_;
+  bool popping_ = false;
+  bool byCode_ = false;
+  long steps_ = 0;
+};
+
+}  // namespace
+
+WSCworkingDialog::WSCworkingDialog(WSCbase* parent, const char* name) : WSCbase(parent, name) {}
+
+WSCworkingDialog::~WSCworkingDialog() = default;
+
+void WSCworkingDialog::setValue(unsigned short percent) {
+  setProperty("value", static_cast<long>(percent > 100 ? 100 : percent));
+}
+
+unsigned short WSCworkingDialog::getValue() const {
+  return static_cast<unsigned short>(getProperty("value").toLong());
+}
+
+long WSCworkingDialog::popup() {
+  auto* p = static_cast<WorkingPeer*>(peer());
+  return p ? p->popup() : 0;
+}
+
+std::unique_ptr<tk::WidgetPeer> WSCworkingDialog::makePeer() {
+  tk::attachGuiThread();
+  return std::make_unique<WorkingPeer>(this);
+}
+
+WSCvariant WSCworkingDialog::defaultProperty(const std::string& name) const {
+  if (name == "vis") return WSCvariant(0L);
+  if (name == "width") return WSCvariant(330L);
+  if (name == "height") return WSCvariant(110L);
+  if (name == "value") return WSCvariant(0L);
+  if (name == "cancel") return WSCvariant(1L);
+  if (name == "labelString") return WSCvariant("");
+  return WSCbase::defaultProperty(name);
+}
+
+void WSCworkingDialog::propertyChanged(const std::string& name, const WSCvariant& value) {
+  // A thread holding the GUI lock gets its change carried to the GUI thread.
+  tk::runOnGui([&] { WSCbase::propertyChanged(name, value); });
+}

@@ -1,0 +1,99 @@
+#include <deque>
+#include <mutex>
+#include <utility>
+
+#include "toolkit/private/TestSeamState.h"
+
+namespace tk::seam {
+namespace {
+
+struct Answers {
+  std::mutex m;
+  std::deque<std::string> files;
+  long filePopups = 0;
+  long message = -1;
+  std::vector<ShownMessage> messages;
+  long workingClose = -1;
+  std::vector<WorkingStep> steps;
+  std::string pdf;
+};
+
+Answers& answers() {
+  static Answers a;
+  return a;
+}
+
+}  // namespace
+
+void queueFileAnswer(const std::string& path) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().files.push_back(path);
+}
+
+void clearFileAnswers() {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().files.clear();
+  answers().filePopups = 0;
+}
+
+long fileDialogPopups() {
+  std::lock_guard<std::mutex> g(answers().m);
+  return answers().filePopups;
+}
+
+bool takeFileAnswer(std::string* path) {
+  std::lock_guard<std::mutex> g(answers().m);
+  ++answers().filePopups;
+  if (answers().files.empty()) return false;
+  *path = answers().files.front();
+  answers().files.pop_front();
+  return true;
+}
+
+void setMessageAnswer(long answer) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().message = answer;
+}
+
+std::vector<ShownMessage> takeShownMessages() {
+  std::lock_guard<std::mutex> g(answers().m);
+  return std::exchange(answers().messages, {});
+}
+
+long messageAnswer() {
+  std::lock_guard<std::mutex> g(answers().m);
+  return answers().message;
+}
+
+void recordMessage(const ShownMessage& message) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().messages.push_back(message);
+}
+
+void setWorkingClose(long closeAfter) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().workingClose = closeAfter;
+}
+
+std::vector<WorkingStep> takeWorkingSteps() {
+  std::lock_guard<std::mutex> g(answers().m);
+  return std::exchange(answers().steps, {});
+}
+
+bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().steps.push_back(step);
+  return answers().workingClose >= 0 && stepsThisPopup == answers().workingClose;
+}
+
+void setPrintToPdf(const std::string& path) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().pdf = path;
+}
+
+std::string printToPdf() {
+  std::lock_guard<std::mutex> g(answers().m);
+  return answers().pdf;
+}
+
+}  // namespace tk::seam

@@ -1,0 +1,24 @@
+// The dialogs' side of the test answers of toolkit/WStestSeam.h.
+#pragma once
+
+#include <string>
+
+#include "toolkit/WStestSeam.h"
+
+namespace tk::seam {
+
+// File dialog: counts the popup and takes the front queued answer, if any.
+bool takeFileAnswer(std::string* path);
+
+// Message dialog: the answer to give without showing it, or -1.
+long messageAnswer();
+void recordMessage(const ShownMessage& message);
+
+// Working dialog: records a step; answers true when the dialog is to be
+// closed as a user would, `stepsThisPopup` steps having been recorded.
+bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup);
+
+// Printing: the PDF file to print to instead of the dialog, or "".
+std::string printToPdf();
+
+}  // namespace tk::seam

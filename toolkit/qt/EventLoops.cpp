@@ -1,0 +1,74 @@
+#include "toolkit/qt/EventLoops.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <vector>
+
+#include "toolkit/WSCwindow.h"
+#include "toolkit/qt/GuiLock.h"
+#include "toolkit/qt/WidgetPeer.h"
+
+namespace tk {
+namespace {
+
+std::vector<NestedLoop*>& activeLoops() {
+  static std::vector<NestedLoop*> loops;
+  return loops;
+}
+bool mainLoopRuns = false;
+bool programClosing = false;
+
+}  // namespace
+
+int NestedLoop::exec() {
+  if (programClosing) return 0;
+  if (pending_) {
+    pending_ = false;
+    return pendingCode_;
+  }
+  attachGuiThread();
+  activeLoops().push_back(this);
+  running_ = true;
+  const int code = loop_.exec();
+  running_ = false;
+  auto& loops = activeLoops();
+  loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
+  return programClosing ? 0 : code;
+}
+
+void NestedLoop::exit(int code) {
+  if (running_) {
+    loop_.exit(code);
+  } else {
+    pending_ = true;
+    pendingCode_ = code;
+  }
+}
+
+int runMainLoop() {
+  attachGuiThread();
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return 0;
+  // The main window decides when the program ends, not the last window.
+  app->setQuitOnLastWindowClosed(false);
+  mainLoopRuns = true;
+  QApplication::exec();
+  mainLoopRuns = false;
+  programClosing = false;
+  return 0;
+}
+
+void mainWindowClosed() {
+  for (WSCmainWindow* w : WSCmainWindow::instances())
+    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) return;
+  if (mainLoopRuns) programClosing = true;
+  for (NestedLoop* loop : std::vector<NestedLoop*>(activeLoops()))
+    loop->exit(0);
+  if (mainLoopRuns) QCoreApplication::exit(0);
+}
+
+bool closing() {
+  return programClosing;
+}
+
+}  // namespace tk

@@ -1,0 +1,32 @@
+// The toolkit's nested event loops (the dialogs' popup()) and the main loop,
+// and what closing the main window does to them.
+#pragma once
+
+#include <QEventLoop>
+
+namespace tk {
+
+class NestedLoop {
+ public:
+  // Runs until exit(); answers its code. Answers 0 at once while the program
+  // is closing. An exit() that comes before exec() ends the next exec().
+  int exec();
+  void exit(int code);
+  bool running() const { return running_; }
+
+ private:
+  QEventLoop loop_;
+  bool running_ = false;
+  bool pending_ = false;
+  int pendingCode_ = 0;
+};
+
+// The main loop of the program: runs until the last main window closes.
+int runMainLoop();
+// Called when a main window was closed: when no other main window is visible,
+// every nested loop ends with 0 and so does the main loop (when it runs).
+void mainWindowClosed();
+// The main loop was ended by closing the main window.
+bool closing();
+
+}  // namespace tk

@@ -1,0 +1,66 @@
+// The Qt side shared by the toolkit's windows and forms: a frame that lays
+// its children out by their anchors when it is resized, the frame styles,
+// the toolkit's colour names, and the keyboard focus links.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "toolkit/WSCbase.h"
+
+namespace tk {
+
+// Applies the anchors of `parent`'s children for a parent of w x h pixels
+// (see toolkit/WSCwindow.h); children without anchor flags stay.
+void applyAnchors(WSCbase* parent, int w, int h);
+
+// A Qt widget whose children follow their anchors.
+template <class Base>
+class Anchoring : public Base {
+ public:
+  Anchoring(WSCbase* owner, QWidget* parent) : Base(parent), owner_(owner) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    Base::resizeEvent(event);
+    applyAnchors(owner_, this->width(), this->height());
+  }
+  WSCbase* owner_;
+};
+using HostFrame = Anchoring<QFrame>;
+
+// The names a peer follows: `base` (null-terminated) and `extra`, ending
+// with a null entry. The texts must be literals.
+std::vector<const char*> followedNames(const char* const* base,
+                                       std::initializer_list<const char*> extra);
+
+// "shadowType": -1 none, 0 out, 1 in, 2 etched out, 3 etched in, 4 border.
+void setShadowType(QFrame* frame, long type);
+
+// "#rrggbb", or a default colour name of the toolkit ("DEF1": the button face
+// lightened by 16 in each component; "DEF12": the scroll-bar colour darkened
+// to 31/32). Anything else gives an invalid colour.
+QColor colourFromName(const std::string& name);
+
+// The colour gradient "gradation" (0 none, 1 top-left to bottom-right, 2
+// top-right to bottom-left, 3 bottom-left to top-right, 4 bottom-right to
+// top-left, 5 top to bottom, 6 bottom to top, 7 left to right, 8 right to
+// left) as a style sheet background over the widget's button colour; "" for 0
+// or an unknown value.
+std::string gradationStyle(long gradation, const QColor& face);
+
+// Makes Tab, Shift+Tab and the arrow keys follow the focus links of the
+// toolkit's widgets ("tab", "backtab", "upward", "downward", "leftward",
+// "rightward"). Installed once, by the first main window.
+void installFocusLinks();
+
+// The widget of the toolkit whose Qt side is `widget` (or holds it), searched
+// among the main windows and their descendants; null when none.
+WSCbase* ownerOf(const QWidget* widget);
+// The widget named `name` in the tree of `root`; null when none.
+WSCbase* findByName(WSCbase* root, const std::string& name);
+
+}  // namespace tk
