@@ -2,6 +2,7 @@
 
 #include "toolkit/WSCvdrawingArea.h"
 #include "tree/BpDate.h"
+#include "tree/TreeData.h"
 #include "view/AreaDraw.h"
 #include "view/BoxText.h"
 #include "view/PageTable.h"
@@ -305,4 +306,12 @@ void DrawAssociateCell(CellItems cell) {
   drawOutline(x0, y0, member, joinsLater);
   if (points.caution) drawCautionBand(x0, y0);
   DrawNameText(x0, y0, lines, ChkFutureSignup(SelectedBpTitle(), cell.entryBpYear, cell.entryBp));
+}
+
+void DrawBoxPass() {
+  CellItems cell;
+  for (int i = tree.OutDataNum() - 1; i >= 0; --i) {
+    SetBoxCellItems(i, &cell);
+    DrawAssociateCell(cell);
+  }
 }

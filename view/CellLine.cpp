@@ -178,3 +178,11 @@ void DrawJointLine(CellItems cell) {
   }
   AreaLineWidth(1);
 }
+
+void DrawLinePass() {
+  CellItems cell;
+  for (int i = tree.OutDataNum() - 1; i >= 0; --i) {
+    SetLineCellItems(i, &cell);
+    DrawJointLine(cell);
+  }
+}

@@ -54,3 +54,7 @@ void SetBoxCellItems(int i, CellItems* cell);
 
 // Draws the joining line of one cell; the root (row 0) has none.
 void DrawJointLine(CellItems cell);
+
+// The line pass of a drawing: the joining line of every record of the tree
+// table, the last record first.
+void DrawLinePass();

@@ -44,9 +44,14 @@ void ClearPageTables() {
   }
 }
 
-WSCvbtn* PageSelectBtn(int r, int c) {
+WSCvbtn** PageSelectBtnPointer(int r, int c) {
   if (r < 1 || r > kButtonRows || c < 1 || c > kButtonColumns) return nullptr;
-  return *kPageButtons[r - 1][c - 1];
+  return kPageButtons[r - 1][c - 1];
+}
+
+WSCvbtn* PageSelectBtn(int r, int c) {
+  WSCvbtn** pointer = PageSelectBtnPointer(r, c);
+  return pointer ? *pointer : nullptr;
 }
 
 bool PageBtnOnScreen(int r, int c) {

@@ -14,7 +14,9 @@ int PageNumber();
 // Empties page_tbl and page_btn_num.
 void ClearPageTables();
 
-// The page button of page row r (1..3) and page column c (1..10), or null.
+// The page button of page row r (1..3) and page column c (1..10), or null,
+// and the program-wide pointer that holds it (null outside the grid).
 WSCvbtn* PageSelectBtn(int r, int c);
+WSCvbtn** PageSelectBtnPointer(int r, int c);
 // Whether the page of button (r, c) is the one on screen.
 bool PageBtnOnScreen(int r, int c);
