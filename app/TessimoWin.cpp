@@ -398,9 +398,9 @@ void linkPageButton(WSCbase* widget, std::string_view name) {
   const int c = (name[16] - '0') * 10 + (name[17] - '0');
   auto link = [&](const char* property, int row, int column) {
     if (row < 1 || row > 3 || column < 1 || column > 10) return;
-    char target[24];
-    std::snprintf(target, sizeof target, "PageSelectBtn_%d_%02d", row, column);
-    widget->setPropertyV(property, target);
+    const std::string target = "PageSelectBtn_" + std::to_string(row) + (column < 10 ? "_0" : "_") +
+                               std::to_string(column);
+    widget->setPropertyV(property, target.c_str());
   };
   link("upward", r - 1, c);
   link("downward", r + 1, c);

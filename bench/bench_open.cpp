@@ -1,0 +1,58 @@
+// The whole road from an open file to the finished frame, on the real main
+// window offscreen: the file dialog (answered), the whole-file read, the
+// header stage, the loading thread with its progress dialog, the view reset,
+// the title texts, the tree and its layout, and the repaint (one DrawTree and
+// the blit), for a report of 100 associates.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/FileOpen.h"
+#include "app/MakeTree.h"
+#include "app/ReportRead.h"
+#include "app/TessimoWin.h"
+#include "app/TitleText.h"
+#include "support/ProgramWindow.h"
+#include "support/ReportFiles.h"
+#include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WStestSeam.h"
+#include "tree/TreeData.h"
+
+namespace {
+
+void BM_OpenToFrame100(benchmark::State& state) {
+  support::freshProgram();
+  const std::string path = support::writeScratchFile("bench.htm", support::lowerReport(100));
+  for (auto _ : state) {
+    tk::seam::queueFileAnswer(path);
+    CALL_HtmFileOpen();
+    if (tree.OutDataNum() != 100) state.SkipWithError("report not loaded");
+  }
+  tk::seam::takeWorkingSteps();
+}
+BENCHMARK(BM_OpenToFrame100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of that road, to see where its time goes: the repaint alone (one
+// DrawTree and the blit), and read, title texts and tree without any widget.
+void BM_RepaintOnly100(benchmark::State& state) {
+  support::freshProgram();
+  tk::seam::queueFileAnswer(support::writeScratchFile("bench.htm", support::lowerReport(100)));
+  CALL_HtmFileOpen();
+  for (auto _ : state)
+    view_area->redraw();
+  tk::seam::takeWorkingSteps();
+}
+BENCHMARK(BM_RepaintOnly100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadTitlesTree100(benchmark::State& state) {
+  const std::string report = support::lowerReport(100);
+  for (auto _ : state) {
+    WSCstring text(report, WS_EN_UTF8);
+    if (!ReadReportText(&text)) state.SkipWithError("report not read");
+    setWindowTitleStr();
+    MakeTree();
+  }
+}
+BENCHMARK(BM_ReadTitlesTree100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
