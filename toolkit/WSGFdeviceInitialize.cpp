@@ -15,3 +15,12 @@ long WSGFdeviceInitialize() {
   }
   return 1;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Leak checking: the font configuration library keeps a few blocks of its own
+// for the life of the process and lets them go unreferenced; they are not the
+// program's leaks. (Read by the leak checker of sanitizer builds only.)
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so.1\n";
+}
+#endif
