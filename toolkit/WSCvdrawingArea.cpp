@@ -249,7 +249,7 @@ void WSCvdrawingArea::drawArcWide(long long x, long long y, long long w, long lo
 
 void WSCvdrawingArea::exposeInto(PaintSink* sink) {
   State& st = *state_;
-  // A run started from inside a run (a procedure calling redraw()) is its
+  // A run started from inside a run (a procedure printing the area) is its
   // own run; the outer one carries on with its state afterwards.
   const State outer = st;
   st.paint = PaintState{};
@@ -269,6 +269,9 @@ bool WSCvdrawingArea::inExpose() const {
 }
 
 void WSCvdrawingArea::redraw() {
+  // A redraw asked for by an expose procedure would start the same run
+  // again, without end: the run under way already paints the picture.
+  if (state_->exposing) return;
   if (auto* p = static_cast<tk::DrawingAreaPeer*>(peer())) {
     p->compose();
   } else {

@@ -79,6 +79,17 @@ TEST_F(PainterPicture, RedrawRunsTheExposeProceduresBeforeItReturns) {
   EXPECT_EQ(area_.pixelAt(15, 15), kBlue);
 }
 
+TEST_F(PainterPicture, RedrawFromInsideARunDoesNotStartItAgain) {
+  g_runs = 0;
+  paint([](WSCvdrawingArea& a) {
+    a.redraw();
+    a.setForeColor("#0000ff");
+    a.drawFillRect(0, 0, 5, 5);
+  });
+  EXPECT_EQ(g_runs, 1);
+  EXPECT_EQ(area_.pixelAt(2, 2), kBlue);
+}
+
 TEST_F(PainterPicture, HatchDrawsSlashLinesAndLeavesTheGaps) {
   paint([](WSCvdrawingArea& a) {
     a.setForeColor("#ff0000");
