@@ -1,7 +1,6 @@
 #include "view/DrawTree.h"
 
 #include "tree/BpCalender.h"
-#include "tree/TreeData.h"
 #include "view/AssociateBox.h"
 #include "view/CalenderBand.h"
 #include "view/CellLine.h"
@@ -16,16 +15,9 @@ void DrawTree() {
   title_caution_flag = false;
   ClearPageTables();
 
-  const int n = tree.OutDataNum();
-  CellItems cell;
-  for (int i = n - 1; i >= 0; --i) {
-    SetLineCellItems(i, &cell);
-    DrawJointLine(cell);
-  }
-  for (int i = n - 1; i >= 0; --i) {
-    SetBoxCellItems(i, &cell);
-    DrawAssociateCell(cell);
-  }
+  // Every line lies under every box; the root's box is drawn last, on top.
+  DrawLinePass();
+  DrawBoxPass();
 
   DrawMarginCls();
   DrawPageSelectBtn();

@@ -5,19 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/MakeTree.h"
-#include "app/ReportRead.h"
 #include "app/TessimoMain.h"
-#include "app/TitleText.h"
 #include "support/StepRecorder.h"
-#include "support/ToolkitApp.h"
 #include "support/TreeShapes.h"
+#include "support/ViewFixture.h"
 #include "toolkit/WSCvdrawingArea.h"
-#include "toolkit/WSGFreadTextFile.h"
 #include "view/DrawTree.h"
 #include "view/ViewAction.h"
 #include "view/ViewWidgets.h"
@@ -177,11 +172,13 @@ TEST_F(DrawTreeTest, BadStatesDrawTheirBands) {
   }
 }
 
-// The picture of a loaded file on a real drawing area of 1448 × 1024.
+// The picture of a loaded file on a real drawing area of 1448 × 1024, with
+// the view's page buttons and toggles in place. The area is the test's own,
+// its repaint bound to DrawTree.
 class PictureTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    support::toolkitApp();
+    support::viewWidgets();
     static WSCvdrawingArea* area = [] {
       auto* a = new WSCvdrawingArea(nullptr, "view_area");
       a->initialize();
@@ -193,37 +190,31 @@ class PictureTest : public testing::Test {
     }();
     area_ = area;
   }
-  void SetUp() override {
-    support::standardViewState();
-    previous_ = view_area;
-    view_area = area_;
-  }
+  void SetUp() override { previous_ = view_area; }
   void TearDown() override {
     view_area = previous_;
     support::standardViewState();
     tree.Format();
   }
 
-  // Reads a fixture the way a file open does, lays it out under the
-  // standard preset and paints it as a view command would: once outside a
-  // repaint, then the repaint. The picture is kept as a PNG to look at.
-  static void Show(const char* fixture, bool isExport) {
-    std::unique_ptr<WSCstring> text(WSGFreadTextFile(
-        (std::string(TESSIMO_FIXTURES "/") + fixture).c_str(), isExport ? WS_EN_SJIS : WS_EN_UTF8));
-    ASSERT_NE(text, nullptr);
-    title_language = isExport ? 1 : 0;
-    ASSERT_TRUE(isExport ? ReadExportText(text.get()) : ReadReportText(text.get()));
-    setWindowTitleStr();
-    MakeTree();
+  // Reads a fixture the way a file open does, under the standard preset, and
+  // paints it as a view command does: once outside a repaint, then the
+  // repaint. The picture is kept as a PNG outside the sources, to look at.
+  static void Show(const char* fixture) {
+    ASSERT_TRUE(support::loadFixtureTree(fixture));
+    Paint(fixture);
+  }
+  static void Paint(const std::string& name) {
     ASSERT_GT(tree.OutDataNum(), 0);
-    ChangeScale(100);
+    view_area = area_;
     DrawTree();
     area_->redraw();
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "tessimo-view-pictures";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(area_->savePicture((dir / (std::string(fixture) + ".png")).string().c_str()));
+    EXPECT_TRUE(area_->savePicture((dir / (name + ".png")).string().c_str()));
   }
+
   struct Probe {
     long x, y;
     unsigned long rgb;
@@ -250,10 +241,10 @@ class PictureTest : public testing::Test {
         {1232, 1001, 0xcee7ca, "calendar day 23, second row"},
         {541, 1001, 0xffffff, "calendar day 0, second row"},
         {538, 960, 0x000000, "frame of calendar day 0"},
+        {5, 5, 0xffffff, "margin"},
         {694, 128, 0x4d4d4d, "left side of the root's capsule"},
         {695, 128, 0x00ac00, "activity outline of the root"},
         {714, 158, 0x000000, "line from the first child up to the root"},
-        {5, 5, 0xffffff, "margin"},
     };
   }
 
@@ -264,7 +255,7 @@ class PictureTest : public testing::Test {
 // A report of BP2015-07 with the data of 27 June: day 21 of the period is
 // marked in the title band and in the calendar.
 TEST_F(PictureTest, Report) {
-  Show("html_lower.htm", false);
+  Show("html_lower.htm");
   std::vector<Probe> probes = FixedProbes();
   probes.insert(probes.end(), {
                                   {370, 85, 0x00cc00, "outer green frame of the day marker"},
@@ -277,10 +268,22 @@ TEST_F(PictureTest, Report) {
 
 // An export of BP2015-06 whose data day lies after the period: no marker.
 TEST_F(PictureTest, Export) {
-  Show("qeld_normal.QELD", true);
+  Show("qeld_normal.QELD");
   ExpectPixels(FixedProbes());
   for (long x = 220; x < 600; ++x)
     ASSERT_NE(area_->pixelAt(x, 85), 0x00cc00u) << x;
+}
+
+// A row of 99 under the root spreads over five pages: the bands right of the
+// GPV block stay where they are. (The block's 99 lines rise from the bottom
+// past the top of the picture, over the left of the title band.)
+TEST_F(PictureTest, HundredInOneRow) {
+  support::buildShapedTree(support::fanShape(100));
+  support::standardViewState();
+  ChangeScale(100);
+  Paint("hundred-in-one-row");
+  const std::vector<Probe> all = FixedProbes();
+  ExpectPixels(std::vector<Probe>(all.begin() + 4, all.begin() + 13));
 }
 
 }  // namespace
