@@ -33,7 +33,9 @@ class LoadingTest : public testing::Test {
 // The (percent, label) pairs as the dialog showed them, one per label of a
 // load of `rows` rows (the dialog starts with the label the last load left).
 std::vector<tk::seam::WorkingStep> labelSteps(int rows) {
-  const std::string ofRows = "/" + std::to_string(rows) + ")";
+  std::string ofRows("/");
+  ofRows += std::to_string(rows);
+  ofRows += ")";
   std::vector<tk::seam::WorkingStep> labels;
   for (const auto& step : tk::seam::takeWorkingSteps())
     if (step.label.ends_with(ofRows) && (labels.empty() || labels.back().label != step.label))
@@ -53,8 +55,12 @@ TEST_F(LoadingTest, ProgressShowsEveryRowAndItsPercentage) {
     const auto labels = labelSteps(c.rows);
     ASSERT_EQ(labels.size(), static_cast<std::size_t>(c.rows + 1));
     for (int i = 0; i <= c.rows; ++i) {
-      EXPECT_EQ(labels[i].label, "htmを読み込んでいます... (" + std::to_string(i) + "/" +
-                                     std::to_string(c.rows) + ")");
+      std::string label("htmを読み込んでいます... (");
+      label += std::to_string(i);
+      label += "/";
+      label += std::to_string(c.rows);
+      label += ")";
+      EXPECT_EQ(labels[i].label, label);
       EXPECT_EQ(labels[i].percent, c.percents.empty() ? i : c.percents[i]);
     }
     EXPECT_EQ(tree.OutDataNum(), c.rows);

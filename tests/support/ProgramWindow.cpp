@@ -1,6 +1,7 @@
 #include "support/ProgramWindow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "app/Handlers.h"
 #include "app/TessimoMain.h"
@@ -13,6 +14,7 @@
 #include "toolkit/WSGFdeviceInitialize.h"
 #include "toolkit/WStestSeam.h"
 #include "tree/TreeData.h"
+#include "view/ViewState.h"
 
 namespace support {
 
@@ -38,6 +40,20 @@ void freshProgram() {
   tree.Format();
   title_language = 0;
   Initialize();
+  // The page buttons as built: a drawn tree renumbers them.
+  WSCvbtn* const pages[30] = {
+      PageSelectBtn_1_01, PageSelectBtn_1_02, PageSelectBtn_1_03, PageSelectBtn_1_04,
+      PageSelectBtn_1_05, PageSelectBtn_1_06, PageSelectBtn_1_07, PageSelectBtn_1_08,
+      PageSelectBtn_1_09, PageSelectBtn_1_10, PageSelectBtn_2_01, PageSelectBtn_2_02,
+      PageSelectBtn_2_03, PageSelectBtn_2_04, PageSelectBtn_2_05, PageSelectBtn_2_06,
+      PageSelectBtn_2_07, PageSelectBtn_2_08, PageSelectBtn_2_09, PageSelectBtn_2_10,
+      PageSelectBtn_3_01, PageSelectBtn_3_02, PageSelectBtn_3_03, PageSelectBtn_3_04,
+      PageSelectBtn_3_05, PageSelectBtn_3_06, PageSelectBtn_3_07, PageSelectBtn_3_08,
+      PageSelectBtn_3_09, PageSelectBtn_3_10};
+  for (int i = 0; i < 30; ++i) {
+    pages[i]->setPropertyV("labelString", std::to_string(i + 1).c_str());
+    page_btn_num[i % 10][i / 10] = i + 1;
+  }
   view_area->redraw();
 }
 
