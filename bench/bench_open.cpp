@@ -20,7 +20,26 @@
 
 namespace {
 
-void BM_OpenToFrame100(benchmark::State& state) {
+// The argument is the number of associates: 100, and 3 to show what the
+// loading thread's per-row updates of the progress dialog cost.
+void BM_OpenToFrame(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::string path = support::writeScratchFile("bench.htm", support::lowerReport(rows));
+  for (auto _ : state) {
+    state.PauseTiming();
+    support::freshProgram();  // no earlier tree: the first open of a session
+    tk::seam::queueFileAnswer(path);
+    state.ResumeTiming();
+    CALL_HtmFileOpen();
+    if (tree.OutDataNum() != rows) state.SkipWithError("report not loaded");
+  }
+  tk::seam::takeWorkingSteps();
+}
+BENCHMARK(BM_OpenToFrame)->Arg(100)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the previous file's tree still shown: the view reset of the
+// new file redraws the old tree for each display toggle it switches off.
+void BM_OpenAgainToFrame100(benchmark::State& state) {
   support::freshProgram();
   const std::string path = support::writeScratchFile("bench.htm", support::lowerReport(100));
   for (auto _ : state) {
@@ -30,7 +49,7 @@ void BM_OpenToFrame100(benchmark::State& state) {
   }
   tk::seam::takeWorkingSteps();
 }
-BENCHMARK(BM_OpenToFrame100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenAgainToFrame100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The parts of that road, to see where its time goes: the repaint alone (one
 // DrawTree and the blit), and read, title texts and tree without any widget.
