@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server (Xvfb), finds its main window,
 # takes a screenshot that must not be blank, closes the window as a window
-# manager would and expects the program to end with exit code 0.
-# Usage: smoke-xvfb.sh PROGRAM [SCREENSHOT.png]
+# manager would and expects the program to end with exit code 0. With a
+# REPORT it then starts the program again, opens the report through the real
+# file dialog and closes the main window while the rows load: the program must
+# still end with exit code 0.
+# Usage: smoke-xvfb.sh PROGRAM [REPORT]
 set -euo pipefail
 program=$1
-shot=${2:-$(mktemp --suffix=.png)}
+report=${2:+$(realpath "$2")}
+shot=$(mktemp --suffix=.png)
 here=$(cd "$(dirname "$0")" && pwd)
 
 display_number=$((90 + RANDOM % 400))
@@ -38,14 +42,35 @@ colours=$(identify -format '%k' "$shot")
 echo "smoke: window $window, screenshot $shot with $colours colours"
 [ "$colours" -gt 8 ] || { echo "smoke: the screenshot is blank" >&2; exit 1; }
 
-python3 "$here/xclose.py" "$window"
-status=0
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app_pid" 2>/dev/null; then
-  echo "smoke: the program did not end after its window was closed" >&2
-  exit 1
-fi
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || { echo "smoke: exit code $status" >&2; exit 1; }
-echo "smoke: closed with exit code 0"
+# Closes the main window and expects the program to end with exit code 0.
+close_and_expect_zero() {
+  python3 "$here/xclose.py" "$window"
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    echo "smoke: the program did not end after its window was closed ($1)" >&2
+    exit 1
+  fi
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || { echo "smoke: exit code $status ($1)" >&2; exit 1; }
+  echo "smoke: closed with exit code 0 ($1)"
+}
+close_and_expect_zero "idle"
+
+[ -n "$report" ] || exit 0
+QT_QPA_PLATFORM=xcb "$program" &
+app_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^Tessimo' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "smoke: no main window appeared (second start)" >&2; exit 1; }
+sleep 1
+xdotool mousemove --window "$window" 40 20 click 1  # the saved-report open button
+sleep 1.5
+xdotool type --delay 5 "$report"
+xdotool key Return
+close_and_expect_zero "during a load"

@@ -29,4 +29,4 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/
   ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Loading'
 
 # The program on a real X server: window, screenshot, close, exit code 0.
-bash scripts/smoke-xvfb.sh build/tessimo
+bash scripts/smoke-xvfb.sh build/tessimo tests/fixtures/html_lower_100.htm
