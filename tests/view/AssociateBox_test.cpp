@@ -253,6 +253,19 @@ TEST_F(AssociateBoxTest, ThePageIsMarkedAlsoOutsideARepaint) {
   EXPECT_FALSE(page_tbl[0][0]);
 }
 
+TEST_F(AssociateBoxTest, PagesBeyondThePageTableAreNotMarked) {
+  view_scope = {0, 60, 0, 50};  // zoomed in: one column and one row per page
+  CellItems box = cell();
+  box.column = 150;
+  box.row = 120;
+  support::recordStep([&] { DrawAssociateCell(box); });
+  for (const auto& column : page_tbl) {
+    for (bool used : column)
+      EXPECT_FALSE(used);
+  }
+  EXPECT_EQ(title_page_max, 0);
+}
+
 TEST_F(AssociateBoxTest, DirectionCodeChangesNothing) {
   CellItems box = cell("マスター");
   box.qv = box.dispQv = 120;
