@@ -1,12 +1,9 @@
 #include "toolkit/WSDappDev.h"
 
-#include <QWidget>
-
 #include "toolkit/WSCwindow.h"
 #include "toolkit/WSGFdeviceInitialize.h"
 #include "toolkit/qt/EventLoops.h"
 #include "toolkit/qt/GuiLock.h"
-#include "toolkit/qt/WidgetPeer.h"
 
 namespace {
 
@@ -15,12 +12,6 @@ void runInitializeProcedures(WSCbase* w) {
   w->runProcedures(WSEV_INITIALIZE);
   for (WSCbase* child : std::vector<WSCbase*>(w->getChildren()))
     runInitializeProcedures(child);
-}
-
-bool anyMainWindowShown() {
-  for (WSCmainWindow* w : WSCmainWindow::instances())
-    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) return true;
-  return false;
 }
 
 }  // namespace
@@ -71,14 +62,14 @@ long WSDappDev::mainLoop(int argc, char** argv) {
   argv_.push_back(nullptr);
 
   WSGFdeviceInitialize();
-  tk::attachGuiThread();
-  // A handler may queue another: run by index.
-  for (std::size_t i = 0; i < handlers_.size(); ++i)
-    handlers_[i]();
-  for (WSCmainWindow* w : std::vector<WSCmainWindow*>(WSCmainWindow::instances()))
-    runInitializeProcedures(w);
-  if (!anyMainWindowShown()) return 0;
-  return tk::runMainLoop();
+  return tk::runProgram([this] {
+    // Each handler runs once; one may queue another, so run by index.
+    for (std::size_t i = 0; i < handlers_.size(); ++i)
+      handlers_[i]();
+    handlers_.clear();
+    for (WSCmainWindow* w : std::vector<WSCmainWindow*>(WSCmainWindow::instances()))
+      runInitializeProcedures(w);
+  });
 }
 
 WSDappDev* WSGIappDev() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/ToolkitApp.h"
+#include "toolkit/WSCmessageDialog.h"
 #include "toolkit/WSCwindow.h"
 #include "toolkit/WSCworkingDialog.h"
 #include "toolkit/WSDappDev.h"
@@ -155,6 +156,46 @@ TEST(ShellThreadsTest, JoinOnTheGuiThreadLetsAWorkerTakeTheLock) {
     EXPECT_EQ(dialog.getProperty("labelString").toText(), "set while the GUI thread waits");
     dialog.setPropertyV("labelString", "");
   }
+}
+
+// Closing the main window while a popup runs its loop: the popup answers 0,
+// later popups answer 0 at once, and the main loop ends with 0.
+WSCmainWindow* g_main = nullptr;
+long g_workingPopup = -1;
+long g_messagePopup = -1;
+
+void* closeMain(WSDthread*, void*) {
+  WSGIappDev()->lock();
+  tk::seam::closeWindow(g_main);
+  WSGIappDev()->unlock();
+  return nullptr;
+}
+
+void loadWhileClosing(WSCbase*) {
+  WSCworkingDialog dialog(g_main, "tessimo_work");
+  dialog.initialize();
+  std::unique_ptr<WSDthread> closer(WSDthread::getNewInstance());
+  closer->setFunction(closeMain);
+  closer->createThread(nullptr);
+  g_workingPopup = dialog.popup();
+  closer->join();
+  g_messagePopup = WSGIappMessageDialog()->popup();
+}
+
+TEST(ShellThreadsTest, ClosingTheMainWindowEndsEveryLoopWithZero) {
+  support::toolkitApp();
+  tk::seam::setMessageAnswer(-1);
+  WSGIappDev()->setInitHandler([] {
+    g_main = new WSCmainWindow(nullptr, "tessimo_win");
+    g_main->initialize();
+    g_main->addProcedureV("InitializeWin", "load", loadWhileClosing, WSEV_INITIALIZE);
+    g_main->setVisible(true);
+  });
+  EXPECT_EQ(WSGIappDev()->mainLoop(0, nullptr), 0);
+  EXPECT_EQ(g_workingPopup, 0);
+  EXPECT_EQ(g_messagePopup, 0);
+  EXPECT_EQ(WSGIappDev()->getArgv()[0], nullptr);
+  delete g_main;
 }
 
 }  // namespace

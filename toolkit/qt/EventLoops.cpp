@@ -15,7 +15,7 @@ std::vector<NestedLoop*>& activeLoops() {
   static std::vector<NestedLoop*> loops;
   return loops;
 }
-bool mainLoopRuns = false;
+bool programRuns = false;  // from the start-up handlers to the main loop's end
 bool programClosing = false;
 
 }  // namespace
@@ -45,26 +45,32 @@ void NestedLoop::exit(int code) {
   }
 }
 
-int runMainLoop() {
+bool anyMainWindowShown() {
+  for (WSCmainWindow* w : WSCmainWindow::instances())
+    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) return true;
+  return false;
+}
+
+int runProgram(const std::function<void()>& startUp) {
   attachGuiThread();
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (!app) return 0;
   // The main window decides when the program ends, not the last window.
   app->setQuitOnLastWindowClosed(false);
-  mainLoopRuns = true;
-  QApplication::exec();
-  mainLoopRuns = false;
+  programRuns = true;
+  startUp();
+  if (!programClosing && anyMainWindowShown()) QApplication::exec();
+  programRuns = false;
   programClosing = false;
   return 0;
 }
 
 void mainWindowClosed() {
-  for (WSCmainWindow* w : WSCmainWindow::instances())
-    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) return;
-  if (mainLoopRuns) programClosing = true;
+  if (anyMainWindowShown()) return;
+  if (programRuns) programClosing = true;
   for (NestedLoop* loop : std::vector<NestedLoop*>(activeLoops()))
     loop->exit(0);
-  if (mainLoopRuns) QCoreApplication::exit(0);
+  if (programRuns) QCoreApplication::exit(0);
 }
 
 bool closing() {

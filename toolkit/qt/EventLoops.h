@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <functional>
 
 namespace tk {
 
@@ -21,8 +22,10 @@ class NestedLoop {
   int pendingCode_ = 0;
 };
 
-// The main loop of the program: runs until the last main window closes.
-int runMainLoop();
+// The program's run: `startUp` (the start-up handlers and initialize
+// procedures), then the main loop until the last main window closes. Closing
+// it during start-up ends the run before the main loop. Answers 0.
+int runProgram(const std::function<void()>& startUp);
 // Called when a main window was closed: when no other main window is visible,
 // every nested loop ends with 0 and so does the main loop (when it runs).
 void mainWindowClosed();
