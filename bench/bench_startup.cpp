@@ -33,9 +33,12 @@ std::string childReport;
 
 // Runs after the start-up procedure of the main window: opens the report
 // and ends the process once its frame is finished.
+// With the report "-" it ends at once: the start-up alone.
 void openAndEnd(WSCbase*) {
-  tk::seam::queueFileAnswer(childReport);
-  htm_open_btn->simulateClick();
+  if (childReport != "-") {
+    tk::seam::queueFileAnswer(childReport);
+    htm_open_btn->simulateClick();
+  }
   std::_Exit(0);
 }
 
@@ -76,6 +79,14 @@ void BM_ProgramStartupToFirstFrame(benchmark::State& state) {
     if (!runChild({self, "--program-child", report})) state.SkipWithError("program child failed");
 }
 BENCHMARK(BM_ProgramStartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program's start-up to its main window, without opening a file.
+void BM_ProgramStartupWithoutFile(benchmark::State& state) {
+  const std::string self = selfPath();
+  for (auto _ : state)
+    if (!runChild({self, "--program-child", "-"})) state.SkipWithError("program child failed");
+}
+BENCHMARK(BM_ProgramStartupWithoutFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareQtWindowWithOneText(benchmark::State& state) {
   for (auto _ : state)
