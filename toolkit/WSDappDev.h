@@ -3,11 +3,12 @@
 //
 // mainLoop(argc, argv) is the entry the program hands control to. It makes
 // the application object when none exists, keeps the arguments for
-// getArgv(), runs the start-up handlers in the order they were queued, then
-// every WSEV_INITIALIZE procedure of the main windows and their widgets (in
-// creation order, parents before children), then the event loop until the
-// last visible main window is closed. Answers 0 then; it also answers 0 at
-// once when the handlers left no main window visible.
+// getArgv(), runs the start-up handlers in the order they were queued (each
+// once: the queue is empty afterwards), then every WSEV_INITIALIZE procedure
+// of the main windows and their widgets (in creation order, parents before
+// children), then the event loop until the last visible main window is
+// closed. Answers 0 then; it also answers 0, without the event loop, when
+// start-up left no main window visible or closed it.
 //
 // The GUI lock: a thread other than the GUI thread holds it around every
 // call on a widget. lock() returns once the GUI thread stands at a safe point
