@@ -10,22 +10,11 @@
 #include <string_view>
 
 #include "toolkit/WSCstring.h"
-#include "toolkit/WStextOps.h"
+#include "toolkit/private/TextOps.h"
 
 class HtmDataSet;
 
 namespace htmread {
-
-using wstext::Contains;
-using wstext::CountPieces;
-using wstext::CutAt;
-using wstext::DeleteAll;
-using wstext::Find;
-using wstext::FindPiece;
-using wstext::npos;
-using wstext::RemoveLineFeeds;
-using wstext::ReplaceAll;
-using wstext::StripBlanks;
 
 // The markers by which the two tag styles differ.
 struct ReportStyle {

@@ -56,10 +56,10 @@ bool HtmDataSet::HtmOnly_RecordRead(int a) {
     } else if (cached) {
       const std::size_t from = rowPieces[rowCacheKept - 1].begin;
       found = StartsPiece(text, split, from) &&
-              htmread::FindPiece(text, split, a, rowCacheKept - 1, from, &begin, &end);
+              textops::FindPiece(text, split, a, rowCacheKept - 1, from, &begin, &end);
       fresh = !StartsPiece(text, split, from);
     }
-    if (fresh) found = htmread::FindPiece(text, split, a, 0, 0, &begin, &end);
+    if (fresh) found = textops::FindPiece(text, split, a, 0, 0, &begin, &end);
     if (found) piece = text.substr(begin, end - begin);
   }
   return htmread::ReadReportRow(*this, kLowerStyle, a, piece, &dialog_vis_status) !=
@@ -83,7 +83,7 @@ void HtmDataSet::RememberRowPieces() {
     long long total = 0;
     std::size_t from = 0;
     for (;;) {
-      const std::size_t next = htmread::Find(text, split, from);
+      const std::size_t next = textops::Find(text, split, from);
       if (total < rowPieceMax) {
         rowPieces[total] = {from, next == std::string_view::npos ? text.size() : next};
         rowCacheKept = static_cast<int>(total + 1);

@@ -90,7 +90,8 @@ constexpr TitleRule kTitleRules[] = {
 
 const TitleRule* RuleFor(std::string_view title) {
   for (const TitleRule& rule : kTitleRules) {
-    const bool match = rule.test == Test::Equals ? title == rule.key : Contains(title, rule.key);
+    const bool match =
+        rule.test == Test::Equals ? title == rule.key : textops::Contains(title, rule.key);
     if (match) return &rule;
   }
   return nullptr;
@@ -123,7 +124,7 @@ void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::stri
   const TitleRule* rule = RuleForColumn(column, title);
   if (rule == nullptr || rule->store == nullptr) return;
   if (rule->isName && s.cleanNames) {
-    (d.*rule->store)(a, WSCstring(ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
+    (d.*rule->store)(a, WSCstring(textops::ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
   } else {
     (d.*rule->store)(a, WSCstring(cell, WS_EN_UTF8));
   }
@@ -134,13 +135,14 @@ void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::stri
 RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_view piece,
                      const std::atomic<bool>* open) {
   // The rest of the row's class attribute goes first.
-  if (const std::size_t p = piece.find('>'); p != npos) piece.remove_prefix(p + 1);
-  std::string row = DeleteAll(piece, s.rowClose);
+  if (const std::size_t p = piece.find('>'); p != std::string_view::npos)
+    piece.remove_prefix(p + 1);
+  std::string row = textops::DeleteAll(piece, s.rowClose);
 
   // The last data row shares its piece with the subtotal row.
   RowEnd end = RowEnd::Read;
-  if (Contains(row, s.subtotalHead)) {
-    if (const std::size_t p = Find(row, s.rowOpen); p != npos) row.resize(p);
+  if (textops::Contains(row, s.subtotalHead)) {
+    if (const std::size_t p = textops::Find(row, s.rowOpen); p != textops::npos) row.resize(p);
     if (static_cast<long long>(d.srcRowNum) - 1 > a) d.srcRowNum = a + 1;
     end = RowEnd::Subtotal;
   }
@@ -159,13 +161,14 @@ RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_vie
         d.srcRowNum = 0;
         return RowEnd::Cancelled;
       }
-      const std::string_view cell = r.substr(from, next == npos ? npos : next - from);
-      if (Contains(cell, s.rowEndCell)) return end;
+      const std::string_view cell =
+          r.substr(from, next == textops::npos ? textops::npos : next - from);
+      if (textops::Contains(cell, s.rowEndCell)) return end;
       d.Out_item_name(column, &title);
       StoreCell(d, s, a, column, title.utf8(), cell);
       if (column < INT_MAX) ++column;
     }
-    if (next == npos) break;
+    if (next == textops::npos) break;
     from = next + 1;
   }
   return end;

@@ -15,7 +15,7 @@ bool HtmDataSet::HtmDataRead() {
   const std::string_view split = kUpperStyle.rowSplit;
   std::size_t from = 0;
   for (int r = 0; r < rows; ++r) {
-    const std::size_t next = htmread::Find(text, split, from);
+    const std::size_t next = textops::Find(text, split, from);
     const std::string_view piece =
         text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
     if (htmread::ReadReportRow(*this, kUpperStyle, r, piece, nullptr) == htmread::RowEnd::Subtotal)

@@ -9,7 +9,7 @@
 
 #include "data/HtmData.h"
 #include "data/TextNumber.h"
-#include "toolkit/WStextOps.h"
+#include "toolkit/private/TextOps.h"
 
 namespace {
 
@@ -178,13 +178,13 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
 
   const long encoding = text->getEncoding();
   const std::vector<std::string_view> lines =
-      wstext::Split(text->utf8(), "\n", static_cast<size_t>(lineCount));
+      textops::Split(text->utf8(), "\n", static_cast<size_t>(lineCount));
 
   // Header: names beyond the capacity are dropped, so their columns stay
   // unnamed and are never read. Only this header's columns count, whatever
   // names an earlier read left behind.
   const std::vector<std::string_view> header =
-      wstext::Split(lines[0], "\t", static_cast<size_t>(itemNameMax));
+      textops::Split(lines[0], "\t", static_cast<size_t>(itemNameMax));
   for (size_t i = 0; i < header.size(); ++i) {
     In_item_name(static_cast<int>(i), textOf(header[i], encoding));
   }
@@ -197,7 +197,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
     converters[j] = findConverter(names[j]);
   }
 
-  const std::vector<std::string_view> owner = wstext::Split(lines[1], "\t", columns);
+  const std::vector<std::string_view> owner = textops::Split(lines[1], "\t", columns);
   for (int j = 0; j < columns; ++j)
     readOwnerField(names[j], textOf(fieldAt(owner, j), encoding));
 
@@ -206,7 +206,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
   // fill the same field wins.
   for (size_t i = 1; i < lines.size(); ++i) {
     const int r = static_cast<int>(i - 1);
-    const std::vector<std::string_view> fields = wstext::Split(lines[i], "\t", columns);
+    const std::vector<std::string_view> fields = textops::Split(lines[i], "\t", columns);
     for (int j = 0; j < columns; ++j) {
       if (converters[j]) (this->*converters[j])(r, textOf(fieldAt(fields, j), encoding));
     }

@@ -1,6 +1,6 @@
 #include "toolkit/WSCstring.h"
 
-#include "toolkit/WStextOps.h"
+#include "toolkit/private/TextOps.h"
 
 #include <iconv.h>
 
@@ -205,7 +205,7 @@ long WSCstring::getChars() const {
 long WSCstring::getWords(const char* delim) const {
   if (isNull()) return 0;
   if (utf8_.empty()) return 1;  // an empty field
-  return static_cast<long>(wstext::CountPieces(utf8_, delim ? delim : ""));
+  return static_cast<long>(textops::CountPieces(utf8_, delim ? delim : ""));
 }
 
 WSCstring WSCstring::getWord(long n, const char* delim) const {
@@ -213,7 +213,7 @@ WSCstring WSCstring::getWord(long n, const char* delim) const {
   word.encoding_ = encoding_;
   size_t begin = 0;
   size_t end = 0;
-  if (n < 0 || isNull() || !wstext::FindPiece(utf8_, delim ? delim : "", n, 0, 0, &begin, &end))
+  if (n < 0 || isNull() || !textops::FindPiece(utf8_, delim ? delim : "", n, 0, 0, &begin, &end))
     return word;  // past the last field
   word.utf8_.assign(utf8_, begin, end - begin);
   word.emptyField_ = word.utf8_.empty();
@@ -226,14 +226,14 @@ long WSCstring::getLines() const {
 
 long WSCstring::isExist(const char* s) const {
   if (!s || !*s) return -1;
-  const size_t p = wstext::Find(utf8_, s);
-  return p == wstext::npos ? -1 : charCount(utf8_, p);
+  const size_t p = textops::Find(utf8_, s);
+  return p == textops::npos ? -1 : charCount(utf8_, p);
 }
 
 long WSCstring::replaceString(const char* from, const char* to, long max) {
-  if (!from || !*from || wstext::Find(utf8_, from) == wstext::npos) return 0;
+  if (!from || !*from || textops::Find(utf8_, from) == textops::npos) return 0;
   long count = 0;
-  std::string out = wstext::ReplaceAll(utf8_, from, to ? to : "", max <= 0 ? 0 : max, &count);
+  std::string out = textops::ReplaceAll(utf8_, from, to ? to : "", max <= 0 ? 0 : max, &count);
   if (count == 0) return 0;
   utf8_ = std::move(out);
   changed();
