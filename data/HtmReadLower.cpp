@@ -5,19 +5,20 @@
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "toolkit/private/TextOps.h"
 
-using htmread::kLowerStyle;
+using htmlreport::kLowerStyle;
 
 namespace {
 
 // Whether a piece of text split at `split` can begin, or end, at byte `at`:
 // the remembered bounds of a piece are used only when they still can.
-bool StartsPiece(std::string_view text, std::string_view split, std::size_t at) {
+bool startsPiece(std::string_view text, std::string_view split, std::size_t at) {
   return at == 0 || (at >= split.size() && at <= text.size() &&
                      text.substr(at - split.size(), split.size()) == split);
 }
 
-bool EndsPiece(std::string_view text, std::string_view split, std::size_t at) {
+bool endsPiece(std::string_view text, std::string_view split, std::size_t at) {
   return at == text.size() || (at < text.size() && text.substr(at, split.size()) == split);
 }
 
@@ -26,7 +27,7 @@ bool EndsPiece(std::string_view text, std::string_view split, std::size_t at) {
 bool HtmDataSet::HtmOnly_HeaderRead() {
   ForgetRowPieces();
   if (html == nullptr) return false;
-  const bool ok = htmread::ReadReportHead(*this, kLowerStyle, *html);
+  const bool ok = htmlreport::readReportHead(*this, kLowerStyle, *html);
   RememberRowPieces();
   return ok;
 }
@@ -51,19 +52,19 @@ bool HtmDataSet::HtmOnly_RecordRead(int a) {
     } else if (cached && a < rowCacheKept) {
       begin = rowPieces[a].begin;
       end = rowPieces[a].end;
-      found = begin <= end && StartsPiece(text, split, begin) && EndsPiece(text, split, end);
+      found = begin <= end && startsPiece(text, split, begin) && endsPiece(text, split, end);
       fresh = !found;
     } else if (cached) {
       const std::size_t from = rowPieces[rowCacheKept - 1].begin;
-      found = StartsPiece(text, split, from) &&
+      found = startsPiece(text, split, from) &&
               textops::FindPiece(text, split, a, rowCacheKept - 1, from, &begin, &end);
-      fresh = !StartsPiece(text, split, from);
+      fresh = !startsPiece(text, split, from);
     }
     if (fresh) found = textops::FindPiece(text, split, a, 0, 0, &begin, &end);
     if (found) piece = text.substr(begin, end - begin);
   }
-  return htmread::ReadReportRow(*this, kLowerStyle, a, piece, &dialog_vis_status) !=
-         htmread::RowEnd::Cancelled;
+  return htmlreport::readReportRow(*this, kLowerStyle, a, piece, &dialog_vis_status) !=
+         htmlreport::RowEnd::Cancelled;
 }
 
 void HtmDataSet::ForgetRowPieces() {

@@ -5,8 +5,9 @@
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "toolkit/private/TextOps.h"
 
-namespace htmread {
+namespace htmlreport {
 namespace {
 
 enum class Test { Equals, Contains };
@@ -88,7 +89,7 @@ constexpr TitleRule kTitleRules[] = {
     {Test::Contains, "Order(s) in prior 6 BP's", nullptr, false},
 };
 
-const TitleRule* RuleFor(std::string_view title) {
+const TitleRule* ruleFor(std::string_view title) {
   for (const TitleRule& rule : kTitleRules) {
     const bool match =
         rule.test == Test::Equals ? title == rule.key : textops::Contains(title, rule.key);
@@ -108,20 +109,20 @@ struct RuleMemo {
 };
 thread_local RuleMemo ruleMemo[100];
 
-const TitleRule* RuleForColumn(int column, std::string_view title) {
-  if (column < 0 || column >= static_cast<int>(std::size(ruleMemo))) return RuleFor(title);
+const TitleRule* ruleForColumn(int column, std::string_view title) {
+  if (column < 0 || column >= static_cast<int>(std::size(ruleMemo))) return ruleFor(title);
   RuleMemo& memo = ruleMemo[column];
   if (!memo.known || memo.title != title) {
     memo.title.assign(title);
-    memo.rule = RuleFor(title);
+    memo.rule = ruleFor(title);
     memo.known = true;
   }
   return memo.rule;
 }
 
-void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view title,
+void storeCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view title,
                std::string_view cell) {
-  const TitleRule* rule = RuleForColumn(column, title);
+  const TitleRule* rule = ruleForColumn(column, title);
   if (rule == nullptr || rule->store == nullptr) return;
   if (rule->isName && s.cleanNames) {
     (d.*rule->store)(a, WSCstring(textops::ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
@@ -132,7 +133,7 @@ void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::stri
 
 }  // namespace
 
-RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_view piece,
+RowEnd readReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_view piece,
                      const std::atomic<bool>* open) {
   // The rest of the row's class attribute goes first.
   if (const std::size_t p = piece.find('>'); p != std::string_view::npos)
@@ -147,31 +148,27 @@ RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_vie
     end = RowEnd::Subtotal;
   }
 
-  // Each cell is its opening tag, ">", its text and ">": the cells are the
-  // pieces at odd places.
-  const std::string_view r = row;
-  if (r.empty()) return end;
+  // The cells are the pieces at odd places.
+  if (row.empty()) return end;
   int column = 0;
-  std::size_t from = 0;
   WSCstring title;
-  for (long long k = 0;; ++k) {
-    const std::size_t next = r.find('>', from);
-    if (k % 2 == 1) {
-      if (open != nullptr && !open->load()) {
-        d.srcRowNum = 0;
-        return RowEnd::Cancelled;
-      }
-      const std::string_view cell =
-          r.substr(from, next == textops::npos ? textops::npos : next - from);
-      if (textops::Contains(cell, s.rowEndCell)) return end;
-      d.Out_item_name(column, &title);
-      StoreCell(d, s, a, column, title.utf8(), cell);
-      if (column < INT_MAX) ++column;
+  bool cancelled = false;
+  forEachCell(row, [&](std::string_view cell) {
+    if (open != nullptr && !open->load()) {
+      cancelled = true;
+      return false;
     }
-    if (next == textops::npos) break;
-    from = next + 1;
+    if (textops::Contains(cell, s.rowEndCell)) return false;
+    d.Out_item_name(column, &title);
+    storeCell(d, s, a, column, title.utf8(), cell);
+    if (column < INT_MAX) ++column;
+    return true;
+  });
+  if (cancelled) {
+    d.srcRowNum = 0;
+    return RowEnd::Cancelled;
   }
   return end;
 }
 
-}  // namespace htmread
+}  // namespace htmlreport

@@ -2,13 +2,14 @@
 // header, then every row up to the row count or the subtotal row.
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "toolkit/private/TextOps.h"
 
-using htmread::kUpperStyle;
+using htmlreport::kUpperStyle;
 
 bool HtmDataSet::HtmDataRead() {
   ForgetRowPieces();
   if (html == nullptr) return false;
-  if (!htmread::ReadReportHead(*this, kUpperStyle, *html)) return false;
+  if (!htmlreport::readReportHead(*this, kUpperStyle, *html)) return false;
 
   const int rows = srcRowNum;
   const std::string_view text = html->utf8();
@@ -18,7 +19,8 @@ bool HtmDataSet::HtmDataRead() {
     const std::size_t next = textops::Find(text, split, from);
     const std::string_view piece =
         text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
-    if (htmread::ReadReportRow(*this, kUpperStyle, r, piece, nullptr) == htmread::RowEnd::Subtotal)
+    if (htmlreport::readReportRow(*this, kUpperStyle, r, piece, nullptr) ==
+        htmlreport::RowEnd::Subtotal)
       break;
     if (next == std::string_view::npos) break;
     from = next + split.size();

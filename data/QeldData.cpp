@@ -75,17 +75,17 @@ WSCstring textOf(std::string_view bytes, long encoding) {
   return text;
 }
 
-WSCstring asUtf8(WSCstring text) {
-  text.setEncoding(WS_EN_UTF8);
-  return text;
-}
-
 // The decimal text of a + b, each read as a 32-bit integer; the sum is taken
 // in 64 bits and clamped to the 32-bit range, so it never wraps.
 WSCstring sumText(const WSCstring& a, const WSCstring& b) {
   const int64_t sum = int64_t{textNumber(a)} + textNumber(b);
   WSCstring text;
   text << clampToInt(sum);
+  return text;
+}
+
+WSCstring asUtf8(WSCstring text) {
+  text.setEncoding(WS_EN_UTF8);
   return text;
 }
 
@@ -139,34 +139,21 @@ void readOwnerField(const WSCstring& name, const WSCstring& field) {
 
 }  // namespace
 
-QeldDataSet::QeldDataSet() : itemNameMax(100), itemNameNum(0) {
+QeldDataSet::QeldDataSet() {
   Format();
 }
 
 void QeldDataSet::Format() {
-  itemNameMax = 100;
-  for (int i = 0; i < itemNameMax; ++i)
-    item_name[i].clear();
-  itemNameNum = 0;
-}
-
-int QeldDataSet::OutItemNameNum() const {
-  return itemNameNum;
+  for (QeldColumnName& name : item_name)
+    name.text.clear();
+  item_name.clearCount();
 }
 
 void QeldDataSet::In_item_name(int i, WSCstring v) {
-  if (i < 0 || i >= itemNameMax) return;
-  if (i + 1 > itemNameNum) itemNameNum = i + 1;
-  item_name[i] = asUtf8(std::move(v));
+  item_name.store(i, &QeldColumnName::text, asUtf8(std::move(v)));
 }
-
 void QeldDataSet::Out_item_name(int i, WSCstring* d) const {
-  if (!d) return;
-  if (i >= 0 && i < itemNameNum) {
-    *d = asUtf8(item_name[i]);
-  } else {
-    d->clear();
-  }
+  item_name.readText(i, &QeldColumnName::text, d);
 }
 
 bool QeldDataSet::QeldDataRead(WSCstring* text) {
@@ -184,7 +171,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
   // unnamed and are never read. Only this header's columns count, whatever
   // names an earlier read left behind.
   const std::vector<std::string_view> header =
-      textops::Split(lines[0], "\t", static_cast<size_t>(itemNameMax));
+      textops::Split(lines[0], "\t", static_cast<size_t>(item_name.limit()));
   for (size_t i = 0; i < header.size(); ++i) {
     In_item_name(static_cast<int>(i), textOf(header[i], encoding));
   }

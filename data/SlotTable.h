@@ -34,10 +34,8 @@ class SlotTable {
 
   template <typename Member, typename Value>
   void store(int i, Member Slot::*member, Value&& v) {
-    if (i < 0 || i >= limit_)
-      return;
-    if (i + 1 > count_)
-      count_ = i + 1;
+    if (i < 0 || i >= limit_) return;
+    if (i + 1 > count_) count_ = i + 1;
     slots_[i].*member = std::forward<Value>(v);
   }
 
@@ -50,8 +48,7 @@ class SlotTable {
   // A text member, delivered as UTF-8 and labelled so, whatever the stored
   // label; the destination is cleared outside the count.
   void readText(int i, WSCstring Slot::*member, WSCstring* d) const {
-    if (d == nullptr)
-      return;
+    if (d == nullptr) return;
     if (!readable(i)) {
       d->clear();
       return;

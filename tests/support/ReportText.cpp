@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "app/ReportRead.h"
 #include "data/HtmData.h"
 
 namespace support {
@@ -186,6 +187,11 @@ std::string fullReport(TagStyle style) {
 void loadReport(const std::string& text) {
   delete html;
   html = new WSCstring(text, WS_EN_UTF8);
+}
+
+bool readReport(const std::string& text) {
+  WSCstring copy(text, WS_EN_UTF8);
+  return ReadReportText(&copy);
 }
 
 const std::string kExportSignature =

@@ -45,6 +45,10 @@ std::string fullReport(TagStyle style);
 // pointed to.
 void loadReport(const std::string& text);
 
+// Reads `text` (UTF-8) as a file open reads a saved report
+// (ReadReportText); returns its result.
+bool readReport(const std::string& text);
+
 // The column names an export must start with for the reader to take it.
 extern const std::string kExportSignature;
 
