@@ -39,11 +39,6 @@ bool splitBp(const WSCstring& text, long* year, long* period) {
   return true;
 }
 
-bool readValidBp(const WSCstring& text, long* year, long* period) {
-  return splitBp(text, year, period) && *period >= 1 && *period <= kBpsPerYear &&
-         *year >= kFirstBpYear;
-}
-
 void writeBp(long year, long period, WSCstring* out) {
   WSCstring text;
   text << year << (period < 10 ? "-0" : "-") << period;
@@ -89,6 +84,14 @@ long daysFromCivil(long year, long month, long day) {
 }
 
 }  // namespace
+
+bool isValidBp(long year, long period) {
+  return period >= 1 && period <= kBpsPerYear && year >= kFirstBpYear;
+}
+
+bool readValidBp(const WSCstring& text, long* year, long* period) {
+  return splitBp(text, year, period) && isValidBp(*year, *period);
+}
 
 long bpFirstDay(long year, long period) {
   return kFirstBpDay + (year - kFirstBpYear) * kBpsPerYear * kBpDays + (period - 1) * kBpDays;

@@ -204,7 +204,7 @@ TEST_F(TreeLayoutTest, RunsOfChildlessChildrenSpreadOverTheRoomOpened) {
   };
   const Case cases[] = {{13, {0, 4, 8, 12}, 6}, {10, {0, 3, 6, 9}, 4}, {4, {0, 2, 4, 6}, 3}};
   for (const Case& c : cases) {
-    SetUp();
+    resetTables();
     std::vector<Associate> list = {child("R", "", "0"), child("A", "R", "1"), child("B", "R", "1"),
                                    child("C", "R", "1"), child("D", "R", "1")};
     std::vector<std::string> names;
@@ -377,7 +377,7 @@ TEST_F(TreeLayoutTest, SponsorCyclesAndDuplicatesEndWithEveryAssociatePlaced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
+    resetTables();
     loadAssociates(c.list);
     buildTree();
     ASSERT_EQ(tree.OutDataNum(), static_cast<int>(c.list.size()));
@@ -416,6 +416,91 @@ TEST_F(TreeLayoutTest, DuplicatedNumbersInEveryRowStayLinear) {
   EXPECT_EQ(tree.Out_uplineGpv(0), INT_MAX);  // held to the 32-bit range
   for (int i = tree.Out_RowIndex(1); i < tree.OutDataNum(); ++i)
     EXPECT_NE(tree.Out_numAngle(i), 0) << i;
+}
+
+// A child of an associate listed twice is linked to the second copy, drawn
+// under it, and must take its direction code from it too. X stands left of
+// the root and Y right of it; each has a copy of A as its only child, and C,
+// A's only child, sits straight below the copy under Y.
+TEST_F(TreeLayoutTest, AChildOfADuplicatedNumberTakesItsCodeFromTheCopyItHangsUnder) {
+  loadAssociates({child("R", "", "0"), child("X", "R", "1"), child("Y", "R", "1"),
+                  child("A", "X", "2"), child("A", "Y", "2"), child("C", "A", "3")});
+  buildTree();
+  const int c = find("C");
+  const int sponsor = tree.Out_sponsor_tree_index(c);
+  ASSERT_EQ(text(&TreeDataSet::Out_sNo, sponsor), "Y");
+  EXPECT_EQ(tree.Out_numAngle(sponsor), 2);
+  EXPECT_EQ(tree.Out_uplineAngle(c), 0);
+  EXPECT_EQ(tree.Out_upColumn(c), tree.Out_column(sponsor));
+  EXPECT_EQ(tree.Out_numAngle(c), 2);
+}
+
+// Without a level column the levels come from the sponsor links, depth
+// first from record 0 in input order, and a record reached twice keeps the
+// level of its later visit. Here D holds the number B a second time, so C,
+// sponsored by B, is reached both below A's B and below D.
+TEST_F(TreeLayoutTest, DerivedLevelsFollowTheLastVisitOfADuplicatedNumber) {
+  struct Case {
+    const char* name;
+    std::vector<Associate> list;
+    const char* levelOfC;
+    int gpvOfD;  // D's group volume: C is counted under D only in row 2
+  };
+  const Case cases[] = {
+      {"the second B is visited last",
+       {{.cNo = "R", .ppv = "0"},
+        {.cNo = "A", .sNo = "R", .ppv = "50"},
+        {.cNo = "B", .sNo = "A", .ppv = "50"},
+        {.cNo = "C", .sNo = "B", .ppv = "50"},
+        {.cNo = "B", .sNo = "R", .ppv = "50"}},
+       "002",
+       100},
+      {"the first B is visited last",
+       {{.cNo = "R", .ppv = "0"},
+        {.cNo = "B", .sNo = "R", .ppv = "50"},
+        {.cNo = "A", .sNo = "R", .ppv = "50"},
+        {.cNo = "B", .sNo = "A", .ppv = "50"},
+        {.cNo = "C", .sNo = "B", .ppv = "50"}},
+       "003",
+       50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetTables();
+    loadAssociates(c.list);
+    buildTree();
+    EXPECT_EQ(text(&TreeDataSet::Out_level, find("C")), c.levelOfC);
+    // D is the B sponsored by the root.
+    int d = -1;
+    for (int i = 0; i < tree.OutDataNum(); ++i) {
+      if (text(&TreeDataSet::Out_cNo, i) == "B" && text(&TreeDataSet::Out_sNo, i) == "R") d = i;
+    }
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(text(&TreeDataSet::Out_level, d), "001");
+    EXPECT_EQ(tree.Out_uplineGpv(d), c.gpvOfD);
+    EXPECT_EQ(tree.Out_uplineGpv(0), 200);
+    expectSoundLayout();
+  }
+}
+
+TEST_F(TreeLayoutTest, DerivedLevelsStayLinearWhereDuplicatesMultiplyThePaths) {
+  // Forty generations of two records sharing one number, each sponsored by
+  // the number above: the recursion would visit the last generation 2^40
+  // times. Every record still gets the level of its generation.
+  std::vector<std::string> numbers = {"R"};
+  for (int g = 1; g <= 40; ++g)
+    numbers.push_back("G" + std::to_string(g));
+  std::vector<Associate> list = {{.cNo = "R"}};
+  for (int g = 1; g <= 40; ++g) {
+    for (int k = 0; k < 2; ++k)
+      list.push_back({.cNo = numbers[g].c_str(), .sNo = numbers[g - 1].c_str()});
+  }
+  list.push_back({.cNo = "Z", .sNo = "G40"});
+  loadAssociates(list);
+  buildTree();
+  EXPECT_EQ(tree.OutRowNum(), 42);
+  EXPECT_EQ(text(&TreeDataSet::Out_level, find("Z")), "041");
+  expectSoundLayout();
 }
 
 // ---- input at the limits ----

@@ -108,16 +108,19 @@ inline void expectSoundLayout() {
   EXPECT_EQ(tree.Out_maximum_of_row(), maxRow);
 }
 
-// Fresh tables, flags and current BP title for every test.
+// Empty tables, cleared flags and the current BP title BP2015-06: the state
+// every test starts from, and every case of a table of cases.
+inline void resetTables() {
+  dat.Format();
+  tree.Format();
+  for (bool& flag : calc_gpv_flag)
+    flag = false;
+  title_bp = "BP2015-06";
+}
+
 class TreeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dat.Format();
-    tree.Format();
-    for (bool& flag : calc_gpv_flag)
-      flag = false;
-    title_bp = "BP2015-06";
-  }
+  void SetUp() override { resetTables(); }
 };
 
 }  // namespace treetest

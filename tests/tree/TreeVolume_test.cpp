@@ -47,7 +47,7 @@ int gpvOf(const Period& p, const char* cNo) {
 TEST_F(TreeVolumeTest, MissingRootGpvIsSummedOverEachSubtree) {
   for (int k = 0; k < 5; ++k) {
     SCOPED_TRACE(k);
-    SetUp();
+    resetTables();
     loadAssociates(exampleTree(kPeriods[k]));
     buildTree();
     EXPECT_EQ(gpvOf(kPeriods[k], "R"), 200);
@@ -63,7 +63,7 @@ TEST_F(TreeVolumeTest, MissingRootGpvIsSummedOverEachSubtree) {
 TEST_F(TreeVolumeTest, AGivenRootGpvKeepsThePeriodAsInput) {
   for (int k = 0; k < 2; ++k) {
     SCOPED_TRACE(k);
-    SetUp();
+    resetTables();
     std::vector<Associate> list = exampleTree(kPeriods[k]);
     list[0].more.push_back({kPeriods[k].gpvText, "0"});
     list[1].more.push_back({kPeriods[k].gpvText, "15"});
@@ -110,7 +110,7 @@ TEST_F(TreeVolumeTest, ExpectedGpvAddsOrdersDatedInTheCurrentPeriod) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.title) + " " + c.aoDate + " / " + c.nfrDate);
-    SetUp();
+    resetTables();
     title_bp = c.title;
     std::vector<Associate> list = exampleTree(kPeriods[0]);
     list[3].more.insert(list[3].more.end(), {{&HtmDataSet::In_aoDate, c.aoDate},
