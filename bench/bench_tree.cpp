@@ -5,18 +5,16 @@
 
 #include <string>
 
+#include "app/MakeTree.h"
 #include "data/HtmData.h"
+#include "data/MonthNames.h"
 #include "tree/TreeData.h"
-#include "tree/TreeLayout.h"
 #include "tree/TreeVolume.h"
 
 namespace {
 
-const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 std::string dateText(unsigned month, unsigned day, unsigned year) {
-  std::string d = kMonths[month % 12];
+  std::string d = months::kAbbreviations[month % 12];
   d += day < 10 ? " 0" : " ";
   return d + std::to_string(day) + " " + std::to_string(year);
 }
@@ -79,10 +77,7 @@ void BM_RebuildTree(benchmark::State& state) {
   for (auto _ : state) {
     for (bool& flag : calc_gpv_flag)
       flag = false;
-    tree.Format();
-    tree.DataSourceRead();
-    setEntryBp();
-    TableSort();
+    MakeTree();
     benchmark::DoNotOptimize(tree.Out_maximum_of_column());
   }
   state.counters["rows"] = static_cast<double>(tree.OutRowNum());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/HtmData.h"
+#include "data/MonthNames.h"
 #include "data/TextNumber.h"
 #include "toolkit/private/TextOps.h"
 
@@ -100,11 +101,8 @@ void readInfoDate(const WSCstring& field) {
     if (time.getWords(":") == 2) {
       WSCstring hour = time.getWord(0, ":");
       const WSCstring minute = time.getWord(1, ":");
-      static constexpr const char* kPadded[] = {"01", "02", "03", "04", "05",
-                                                "06", "07", "08", "09"};
-      static constexpr const char* kPlain[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-      for (size_t k = 0; k < std::size(kPadded); ++k)
-        hour.replaceString(kPadded[k], kPlain[k], 1);
+      for (int k = 0; k < months::kZeroLed; ++k)
+        hour.replaceString(months::kTwoDigits[k], months::kPlain[k], 1);
       x = WSCstring();
       x << date << " " << hour << ":" << minute;
     }
@@ -208,13 +206,9 @@ void QeldDataSet::Mm2Mmm(WSCstring v, WSCstring* d) {
     *d = x;
     return;
   }
-  static constexpr const char* kNumbers[] = {"01", "02", "03", "04", "05", "06",
-                                             "07", "08", "09", "10", "11", "12"};
-  static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   WSCstring month = x.getWord(0, "/");
-  for (size_t k = 0; k < std::size(kNumbers); ++k)
-    month.replaceString(kNumbers[k], kMonths[k], 1);
+  for (int k = 0; k < 12; ++k)
+    month.replaceString(months::kTwoDigits[k], months::kAbbreviations[k], 1);
   WSCstring date;
   date << month << " " << x.getWord(1, "/") << " " << x.getWord(2, "/");
   *d = asUtf8(date);
