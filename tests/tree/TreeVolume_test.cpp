@@ -49,7 +49,7 @@ TEST_F(TreeVolumeTest, MissingRootGpvIsSummedOverEachSubtree) {
     SCOPED_TRACE(k);
     resetTables();
     loadAssociates(exampleTree(kPeriods[k]));
-    buildTree();
+    MakeTree();
     EXPECT_EQ(gpvOf(kPeriods[k], "R"), 200);
     EXPECT_EQ(gpvOf(kPeriods[k], "a"), 70);
     EXPECT_EQ(gpvOf(kPeriods[k], "b"), 30);
@@ -68,7 +68,7 @@ TEST_F(TreeVolumeTest, AGivenRootGpvKeepsThePeriodAsInput) {
     list[0].more.push_back({kPeriods[k].gpvText, "0"});
     list[1].more.push_back({kPeriods[k].gpvText, "15"});
     loadAssociates(list);
-    buildTree();
+    MakeTree();
     EXPECT_EQ(gpvOf(kPeriods[k], "R"), 0);
     EXPECT_EQ(gpvOf(kPeriods[k], "a"), 15);
     EXPECT_EQ(gpvOf(kPeriods[k], "b"), -1);
@@ -83,7 +83,7 @@ TEST_F(TreeVolumeTest, ARecordUnderADuplicatedNumberCountsUnderEach) {
                   {.cNo = "A", .sNo = "R", .ppv = "1"},
                   {.cNo = "A", .sNo = "R", .ppv = "2"},
                   {.cNo = "C", .sNo = "A", .ppv = "10"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_uplineGpv(tree.Out_RowIndex(1)) + tree.Out_uplineGpv(tree.Out_RowIndex(1) + 1),
             23);
   EXPECT_EQ(tree.Out_uplineGpv(0), 24);
@@ -118,7 +118,7 @@ TEST_F(TreeVolumeTest, ExpectedGpvAddsOrdersDatedInTheCurrentPeriod) {
                                              {&HtmDataSet::In_nfrDate, c.nfrDate},
                                              {&HtmDataSet::In_nfrAmount, c.nfr}});
     loadAssociates(list);
-    buildTree();
+    MakeTree();
     EXPECT_EQ(tree.Out_expectGpv(find("c")), 20 + c.extra);
     EXPECT_EQ(tree.Out_expectGpv(find("a")), 70 + c.extra);
     EXPECT_EQ(tree.Out_expectGpv(find("b")), 30);
@@ -128,7 +128,7 @@ TEST_F(TreeVolumeTest, ExpectedGpvAddsOrdersDatedInTheCurrentPeriod) {
 
 TEST_F(TreeVolumeTest, ATreeOfRowZeroAloneGetsNoSums) {
   loadAssociates({{.cNo = "R", .sNo = "x", .ppv = "5"}, {.cNo = "S", .sNo = "y", .ppv = "6"}});
-  buildTree();
+  MakeTree();
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(tree.Out_expectGpv(i), 0);
     EXPECT_EQ(tree.Out_uplineGpv(i), -1);
@@ -144,7 +144,7 @@ TEST_F(TreeVolumeTest, SumsAreHeldToTheThirtyTwoBitRange) {
                   {.cNo = "A", .sNo = "R", .ppv = "2147483647"},
                   {.cNo = "N", .sNo = "R", .ppv = "-2147483648"},
                   {.cNo = "M", .sNo = "N", .ppv = "-2147483648"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_uplineGpv(find("N")), INT_MIN);
   EXPECT_EQ(tree.Out_uplineGpv(find("A")), INT_MAX);
   // Each record's children and own PPV add at full width, then the total is
@@ -154,7 +154,7 @@ TEST_F(TreeVolumeTest, SumsAreHeldToTheThirtyTwoBitRange) {
 
 TEST_F(TreeVolumeTest, CallsOutsideTheLaidOutTableStoreNothing) {
   loadAssociates({{.cNo = "R", .ppv = "5"}, {.cNo = "A", .sNo = "R", .ppv = "6"}});
-  buildTree();
+  MakeTree();
   for (int x : {-1, 2, 100, INT_MAX}) {
     EXPECT_EQ(setUplineGpv(x), 0);
     EXPECT_EQ(setZ4UplineGpv(x), 0);
@@ -199,7 +199,7 @@ TEST_F(TreeVolumeTest, EntryPeriodsMoveWithTheirRecords) {
   loadAssociates({{.cNo = "R", .more = {{&HtmDataSet::In_eDate, "JUN 01 2015"}}},
                   {.cNo = "B", .sNo = "R", .more = {{&HtmDataSet::In_eDate, ""}}},
                   {.cNo = "A", .sNo = "R", .more = {{&HtmDataSet::In_eDate, "JAN 20 1994"}}}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_entryBpYear(find("A")), 1994);
   EXPECT_EQ(tree.Out_entryBp(find("A")), 1);
   EXPECT_EQ(tree.Out_entryBpYear(find("B")), 0);
