@@ -3,13 +3,13 @@
 // report time, information date, filters, business period, titles, and the
 // preparation of the row part.
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
 #include "data/MarkerDeletion.h"
 #include "data/TextCursor.h"
+#include "data/TextNumber.h"
 #include "toolkit/private/TextOps.h"
 
 namespace htmlreport {
@@ -178,7 +178,7 @@ bool readTitles(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t*
 // cell's caption, without links, images, blanks and thousands separators.
 // It replaces the text; d.srcRowNum becomes its piece count.
 bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t firstRow,
-                 WSCstring& text) {
+                 WSCstring& text, std::span<HtmRowPiece> pieces) {
   if (firstRow != TextCursor::npos) c.moveTo(firstRow + s.rowSplit.size());
   std::string_view rowPart = c.rest();
   if (const std::size_t p = textops::Find(rowPart, s.subtotal); p != textops::npos)
@@ -189,7 +189,7 @@ bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t
   deleteMarkers(rowPart, s.rowDeletions, rows);
 
   const long long pieces = textops::CountPieces(rows, s.rowSplit);
-  d.srcRowNum = pieces > INT_MAX ? INT_MAX : static_cast<int>(pieces);
+  d.srcRowNum = clampToInt(pieces);
   const long label = text.getEncoding();
   text.setString(rows, WS_EN_UTF8);
   text.setEncoding(label);
@@ -198,7 +198,23 @@ bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t
 
 }  // namespace
 
-bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
+long long splitPieces(std::string_view text, std::string_view split,
+                      std::span<HtmRowPiece> pieces) {
+  if (text.empty()) return 0;
+  long long count = 0;
+  for (std::size_t from = 0;; from += split.size()) {
+    const std::size_t next = split.empty() ? textops::npos : textops::Find(text, split, from);
+    if (static_cast<unsigned long long>(count) < pieces.size())
+      pieces[static_cast<std::size_t>(count)] = {from, next == textops::npos ? text.size() : next};
+    ++count;
+    if (next == textops::npos) return count;
+    from = next;
+  }
+}
+
+bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text,
+                    std::span<HtmRowPiece> pieces, bool* prepared) {
+  *prepared = false;
   TextCursor c(text.utf8());
   std::size_t firstRow = TextCursor::npos;
   if (!findStyleAndTitle(c, s)) return false;
@@ -214,7 +230,8 @@ bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
     keepRest(text, c);
     return false;
   }
-  return prepareRows(c, s, d, firstRow, text);
+  *prepared = true;
+  return prepareRows(c, s, d, firstRow, text, pieces);
 }
 
 }  // namespace htmlreport

@@ -1,7 +1,6 @@
 #include "data/QeldData.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -158,7 +157,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
   if (!text || text->isExist(kSignature) < 0) return false;
 
   const long lineCount = text->getLines();
-  dat.srcRowNum = static_cast<int>(std::min<long>(lineCount - 1, INT_MAX));
+  dat.srcRowNum = clampToInt(lineCount - 1);
   if (lineCount <= 1 || lineCount - 1 > kMaxDataLines) return false;
 
   const long encoding = text->getEncoding();
