@@ -23,6 +23,18 @@ void BM_HtmLowerHeaderAndRows(benchmark::State& state) {
 }
 BENCHMARK(BM_HtmLowerHeaderAndRows)->Unit(benchmark::kMicrosecond);
 
+void BM_HtmLowerHeaderOnly(benchmark::State& state) {
+  const std::string report = support::fullReport(support::TagStyle::Lower);
+  for (auto _ : state) {
+    WSCstring text(report, WS_EN_UTF8);
+    dat.Format();
+    html = &text;
+    if (!dat.HtmOnly_HeaderRead()) state.SkipWithError("header refused");
+    html = nullptr;
+  }
+}
+BENCHMARK(BM_HtmLowerHeaderOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_HtmLowerRowsOnly(benchmark::State& state) {
   WSCstring text(support::fullReport(support::TagStyle::Lower), WS_EN_UTF8);
   dat.Format();

@@ -117,6 +117,12 @@ inline constexpr HtmRecordField kHtmRecordFields[] = {
     {"pbFlag", &HtmRecord::pbFlag},
 };
 
+// Where one piece of the prepared row part of a report lies, in bytes.
+struct HtmRowPiece {
+  std::size_t begin;
+  std::size_t end;
+};
+
 // One column title of the report.
 struct HtmColumnTitle {
   WSCstring text;
@@ -263,17 +269,13 @@ class HtmDataSet {
   // that each row step reads only its own piece. The cache belongs to the
   // text object, buffer and size it was built from; a row step checks all
   // three (and the piece's bounds) and splits afresh when they differ.
-  struct RowPiece {
-    std::size_t begin;
-    std::size_t end;
-  };
   static constexpr int rowPieceMax = 101;
   const WSCstring* rowCacheText = nullptr;
   const char* rowCacheData = nullptr;
   std::size_t rowCacheBytes = 0;
   int rowCacheTotal = 0;  // pieces of the prepared text
   int rowCacheKept = 0;   // pieces whose bounds are kept below
-  RowPiece rowPieces[rowPieceMax] = {};
+  HtmRowPiece rowPieces[rowPieceMax] = {};
 
   void ForgetRowPieces();
   void RememberRowPieces();

@@ -7,11 +7,11 @@
 
 #include <atomic>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
+#include "data/HtmData.h"
 #include "toolkit/WSCstring.h"
-
-class HtmDataSet;
 
 namespace htmlreport {
 
@@ -51,11 +51,18 @@ struct ReportStyle {
 extern const ReportStyle kLowerStyle;
 extern const ReportStyle kUpperStyle;
 
+// Splits `text` at `split`: the bounds of the first pieces go to `pieces`
+// (as many as it holds). Returns the number of pieces, 0 for an empty text.
+long long splitPieces(std::string_view text, std::string_view split, std::span<HtmRowPiece> pieces);
+
 // Reads the header block and the column titles of the report in `text` into
 // `d`, replaces `text` by the prepared row part, and sets d.srcRowNum to its
 // piece count. True when the report was recognised and has at most 100 row
 // pieces. On false, `text` holds what remained of it when the read stopped.
-bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text);
+// Once the row part is prepared (true, or false for too many pieces),
+// *prepared becomes true and `pieces` holds the bounds of its first pieces.
+bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text,
+                    std::span<HtmRowPiece> pieces, bool* prepared);
 
 // Calls cell(piece) for the pieces at odd places of `row` split at ">" (a
 // cell written as its opening tag, ">", its text and ">" is such a piece),

@@ -188,12 +188,12 @@ bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t
   thread_local std::string rows;
   deleteMarkers(rowPart, s.rowDeletions, rows);
 
-  const long long pieces = textops::CountPieces(rows, s.rowSplit);
-  d.srcRowNum = clampToInt(pieces);
+  const long long count = splitPieces(rows, s.rowSplit, pieces);
+  d.srcRowNum = clampToInt(count);
   const long label = text.getEncoding();
   text.setString(rows, WS_EN_UTF8);
   text.setEncoding(label);
-  return pieces <= 100;
+  return count <= 100;
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ void HtmDataSet::RememberRowPieces() {
   if (html == nullptr) return;
   const std::string_view text = html->utf8();
   const long long total = htmlreport::splitPieces(text, kLowerStyle.rowSplit, rowPieces);
-  rowCacheTotal = total > INT_MAX ? INT_MAX : static_cast<int>(total);
+  rowCacheTotal = clampToInt(total);
   rowCacheKept = std::min(rowCacheTotal, rowPieceMax);
   rowCacheText = html;
   rowCacheData = text.data();

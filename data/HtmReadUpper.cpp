@@ -9,21 +9,18 @@ using htmlreport::kUpperStyle;
 bool HtmDataSet::HtmDataRead() {
   ForgetRowPieces();
   if (html == nullptr) return false;
-  if (!htmlreport::readReportHead(*this, kUpperStyle, *html)) return false;
+  HtmRowPiece pieces[rowPieceMax];
+  bool prepared = false;
+  if (!htmlreport::readReportHead(*this, kUpperStyle, *html, pieces, &prepared)) return false;
 
+  // At most 100 pieces: every one of them is among those kept.
   const int rows = srcRowNum;
   const std::string_view text = html->utf8();
-  const std::string_view split = kUpperStyle.rowSplit;
-  std::size_t from = 0;
   for (int r = 0; r < rows; ++r) {
-    const std::size_t next = textops::Find(text, split, from);
-    const std::string_view piece =
-        text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
+    const std::string_view piece = text.substr(pieces[r].begin, pieces[r].end - pieces[r].begin);
     if (htmlreport::readReportRow(*this, kUpperStyle, r, piece, nullptr) ==
         htmlreport::RowEnd::Subtotal)
       break;
-    if (next == std::string_view::npos) break;
-    from = next + split.size();
   }
   return true;
 }

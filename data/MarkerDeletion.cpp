@@ -34,45 +34,87 @@ void deleteOneAfterTheOther(std::string_view text, std::span<const std::string_v
   out.assign(rest);
 }
 
-// The markers, looked up by their first two bytes.
-struct MarkerIndex {
-  explicit MarkerIndex(std::span<const std::string_view> markers) : markers(markers) {
+// The markers, looked up by their first two bytes, and the bytes any of
+// them begins with.
+class MarkerIndex {
+ public:
+  explicit MarkerIndex(std::span<const std::string_view> markers) : markers_(markers) {
     for (std::size_t k = 0; k < markers.size(); ++k) {
       const std::string_view m = markers[k];
       const std::uint8_t bit = static_cast<std::uint8_t>(1u << k);
-      first[static_cast<unsigned char>(m[0])] |= bit;
+      first_[byte(m[0])] |= bit;
       if (m.size() == 1) {
-        single |= bit;
-        for (std::uint8_t& s : second)
+        single_ |= bit;
+        for (std::uint8_t& s : second_)
           s |= bit;
       } else {
-        second[static_cast<unsigned char>(m[1])] |= bit;
+        second_[byte(m[1])] |= bit;
       }
       for (std::size_t j = 0; j + 1 < m.size(); ++j)
-        pairs.set(static_cast<unsigned char>(m[j]) * 256u + static_cast<unsigned char>(m[j + 1]));
-      if (std::find(firstBytes.begin(), firstBytes.end(), m[0]) == firstBytes.end())
-        firstBytes.push_back(m[0]);
+        pairs_.set(byte(m[j]) * 256u + byte(m[j + 1]));
+      // The first (up to) eight bytes, compared as one word.
+      const std::size_t n = std::min<std::size_t>(m.size(), 8);
+      std::memcpy(&head_[k], m.data(), n);
+      headMask_[k] = n == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+      if (std::find(firstBytes_, firstBytes_ + kinds_, m[0]) == firstBytes_ + kinds_)
+        firstBytes_[kinds_++] = m[0];
+    }
+#if defined(__SSE2__)
+    for (std::size_t k = 0; k < kinds_; ++k)
+      wanted_[k] = _mm_set1_epi8(firstBytes_[k]);
+#endif
+  }
+
+  // Calls visit(p) for every offset p of s at which some marker could begin,
+  // in order, skipping the offsets below the value visit returned last.
+  template <typename Visit>
+  void forEachCandidate(std::string_view s, Visit&& visit) const {
+    const char* const b = s.data();
+    std::size_t resume = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= s.size(); i = std::max(i + 16, resume)) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+      __m128i hit = _mm_cmpeq_epi8(v, wanted_[0]);
+      for (std::size_t k = 1; k < kinds_; ++k)
+        hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, wanted_[k]));
+      for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
+           mask &= mask - 1) {
+        const std::size_t p = i + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (p >= resume) resume = visit(p);
+      }
+    }
+#endif
+    for (i = std::max(i, resume); i < s.size(); ++i) {
+      if (first_[byte(b[i])] != 0 && i >= resume) resume = visit(i);
     }
   }
 
   // Length of the marker that begins at p, or 0.
   std::size_t matchAt(std::string_view s, std::size_t p) const {
-    unsigned candidates = first[static_cast<unsigned char>(s[p])];
-    candidates &= p + 1 < s.size() ? second[static_cast<unsigned char>(s[p + 1])] : single;
-    while (candidates != 0) {
-      const std::string_view m = markers[static_cast<std::size_t>(__builtin_ctz(candidates))];
-      if (s.compare(p, m.size(), m) == 0) return m.size();
+    unsigned candidates = first_[byte(s[p])];
+    candidates &= p + 1 < s.size() ? second_[byte(s[p + 1])] : single_;
+    if (candidates == 0) return 0;
+    std::uint64_t word = 0;
+    const bool wide = p + 8 <= s.size();
+    if (wide) std::memcpy(&word, s.data() + p, 8);
+    do {
+      const std::size_t k = static_cast<std::size_t>(__builtin_ctz(candidates));
+      const std::string_view m = markers_[k];
+      if (wide ? (word & headMask_[k]) == head_[k] &&
+                     (m.size() <= 8 || s.compare(p + 8, m.size() - 8, m.substr(8)) == 0)
+               : s.compare(p, m.size(), m) == 0)
+        return m.size();
       candidates &= candidates - 1;
-    }
+    } while (candidates != 0);
     return 0;
   }
 
   // Whether a marker covers both byte p - 1 and byte p of s.
   bool straddles(std::string_view s, std::size_t p) const {
     if (p == 0 || p >= s.size()) return false;
-    if (!pairs.test(static_cast<unsigned char>(s[p - 1]) * 256u + static_cast<unsigned char>(s[p])))
-      return false;
-    for (const std::string_view m : markers) {
+    if (!pairs_.test(byte(s[p - 1]) * 256u + byte(s[p]))) return false;
+    for (const std::string_view m : markers_) {
       for (std::size_t q = p + 1 > m.size() ? p + 1 - m.size() : 0; q < p; ++q) {
         if (s.compare(q, m.size(), m) == 0) return true;
       }
@@ -80,44 +122,29 @@ struct MarkerIndex {
     return false;
   }
 
-  std::span<const std::string_view> markers;
-  std::uint8_t first[256] = {};
-  std::uint8_t second[256] = {};
-  std::uint8_t single = 0;
-  std::bitset<65536> pairs;
-  std::vector<char> firstBytes;
-};
+ private:
+  static unsigned byte(char c) {
+    return static_cast<unsigned char>(c);
+  }
 
-// Offset of the first byte at or after `from` that begins some marker, or
-// the text's size.
-std::size_t nextCandidate(std::string_view s, std::size_t from, const MarkerIndex& index) {
-  const char* const b = s.data();
-  std::size_t i = from;
+  std::span<const std::string_view> markers_;
+  std::uint8_t first_[256] = {};
+  std::uint8_t second_[256] = {};
+  std::uint8_t single_ = 0;
+  std::uint64_t head_[8] = {};
+  std::uint64_t headMask_[8] = {};
+  std::bitset<65536> pairs_;
+  char firstBytes_[8] = {};
+  std::size_t kinds_ = 0;
 #if defined(__SSE2__)
-  __m128i wanted[8];
-  const std::size_t kinds = index.firstBytes.size();
-  for (std::size_t k = 0; k < kinds; ++k)
-    wanted[k] = _mm_set1_epi8(index.firstBytes[k]);
-  for (; i + 16 <= s.size(); i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    __m128i hit = _mm_cmpeq_epi8(v, wanted[0]);
-    for (std::size_t k = 1; k < kinds; ++k)
-      hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, wanted[k]));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-    if (mask != 0) return i + static_cast<std::size_t>(__builtin_ctz(mask));
-  }
+  __m128i wanted_[8];
 #endif
-  for (; i < s.size(); ++i) {
-    if (index.first[static_cast<unsigned char>(b[i])] != 0) return i;
-  }
-  return s.size();
-}
+};
 
 }  // namespace
 
 void deleteMarkers(std::string_view text, std::span<const std::string_view> markers,
                    std::string& out) {
-  out.clear();
   bool together = markers.size() <= 8;
   for (std::size_t i = 0; i < markers.size(); ++i) {
     for (std::size_t j = 0; j < markers.size(); ++j)
@@ -128,22 +155,31 @@ void deleteMarkers(std::string_view text, std::span<const std::string_view> mark
     return;
   }
 
+  if (text.empty()) {
+    out.clear();
+    return;
+  }
   const MarkerIndex index(markers);
   thread_local std::vector<std::size_t> joins;
   joins.clear();
+  // Written through a pointer into a buffer as large as the text; the size
+  // kept from the last call spares most of the filling that growing costs.
+  if (out.size() < text.size()) out.resize(text.size());
+  char* const to = out.data();
+  std::size_t written = 0;
   std::size_t kept = 0;  // start of the text not yet copied
-  for (std::size_t p = nextCandidate(text, 0, index); p < text.size();) {
+  index.forEachCandidate(text, [&](std::size_t p) {
     const std::size_t n = index.matchAt(text, p);
-    if (n == 0) {
-      p = nextCandidate(text, p + 1, index);
-      continue;
-    }
-    out.append(text, kept, p - kept);
-    if (joins.empty() || joins.back() != out.size()) joins.push_back(out.size());
+    if (n == 0) return p + 1;
+    std::memcpy(to + written, text.data() + kept, p - kept);
+    written += p - kept;
+    if (joins.empty() || joins.back() != written) joins.push_back(written);
     kept = p + n;
-    p = nextCandidate(text, kept, index);
-  }
-  out.append(text, kept, std::string_view::npos);
+    return kept;
+  });
+  std::memcpy(to + written, text.data() + kept, text.size() - kept);
+  written += text.size() - kept;
+  out.resize(written);
 
   // A marker formed across a deletion would have been deleted by a later
   // round of the one-after-the-other deletion (or stayed, for an earlier
