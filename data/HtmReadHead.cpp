@@ -178,7 +178,7 @@ bool readTitles(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t*
 // cell's caption, without links, images, blanks and thousands separators.
 // It replaces the text; d.srcRowNum becomes its piece count.
 bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t firstRow,
-                 WSCstring& text) {
+                 WSCstring& text, std::span<HtmRowPiece> pieces) {
   if (firstRow != TextCursor::npos) c.moveTo(firstRow + s.rowSplit.size());
   std::string_view rowPart = c.rest();
   if (const std::size_t p = textops::Find(rowPart, s.subtotal); p != textops::npos)
@@ -188,17 +188,33 @@ bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t
   thread_local std::string rows;
   deleteMarkers(rowPart, s.rowDeletions, rows);
 
-  const long long pieces = textops::CountPieces(rows, s.rowSplit);
-  d.srcRowNum = clampToInt(pieces);
+  const long long count = splitPieces(rows, s.rowSplit, pieces);
+  d.srcRowNum = clampToInt(count);
   const long label = text.getEncoding();
   text.setString(rows, WS_EN_UTF8);
   text.setEncoding(label);
-  return pieces <= 100;
+  return count <= 100;
 }
 
 }  // namespace
 
-bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
+long long splitPieces(std::string_view text, std::string_view split,
+                      std::span<HtmRowPiece> pieces) {
+  if (text.empty()) return 0;
+  long long count = 0;
+  for (std::size_t from = 0;; from += split.size()) {
+    const std::size_t next = split.empty() ? textops::npos : textops::Find(text, split, from);
+    if (static_cast<unsigned long long>(count) < pieces.size())
+      pieces[static_cast<std::size_t>(count)] = {from, next == textops::npos ? text.size() : next};
+    ++count;
+    if (next == textops::npos) return count;
+    from = next;
+  }
+}
+
+bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text,
+                    std::span<HtmRowPiece> pieces, bool* prepared) {
+  *prepared = false;
   TextCursor c(text.utf8());
   std::size_t firstRow = TextCursor::npos;
   if (!findStyleAndTitle(c, s)) return false;
@@ -214,7 +230,8 @@ bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
     keepRest(text, c);
     return false;
   }
-  return prepareRows(c, s, d, firstRow, text);
+  *prepared = true;
+  return prepareRows(c, s, d, firstRow, text, pieces);
 }
 
 }  // namespace htmlreport

@@ -27,8 +27,18 @@ bool endsPiece(std::string_view text, std::string_view split, std::size_t at) {
 bool HtmDataSet::HtmOnly_HeaderRead() {
   ForgetRowPieces();
   if (html == nullptr) return false;
-  const bool ok = htmlreport::readReportHead(*this, kLowerStyle, *html);
-  RememberRowPieces();
+  bool prepared = false;
+  const bool ok = htmlreport::readReportHead(*this, kLowerStyle, *html, rowPieces, &prepared);
+  if (prepared) {
+    // The pieces the header stage found are those of the text it left.
+    rowCacheTotal = srcRowNum;
+    rowCacheKept = std::min(rowCacheTotal, rowPieceMax);
+    rowCacheText = html;
+    rowCacheData = html->utf8().data();
+    rowCacheBytes = html->utf8().size();
+  } else {
+    RememberRowPieces();
+  }
   return ok;
 }
 
@@ -79,22 +89,9 @@ void HtmDataSet::RememberRowPieces() {
   ForgetRowPieces();
   if (html == nullptr) return;
   const std::string_view text = html->utf8();
-  const std::string_view split = kLowerStyle.rowSplit;
-  if (!text.empty()) {
-    long long total = 0;
-    std::size_t from = 0;
-    for (;;) {
-      const std::size_t next = textops::Find(text, split, from);
-      if (total < rowPieceMax) {
-        rowPieces[total] = {from, next == std::string_view::npos ? text.size() : next};
-        rowCacheKept = static_cast<int>(total + 1);
-      }
-      ++total;
-      if (next == std::string_view::npos) break;
-      from = next + split.size();
-    }
-    rowCacheTotal = clampToInt(total);
-  }
+  const long long total = htmlreport::splitPieces(text, kLowerStyle.rowSplit, rowPieces);
+  rowCacheTotal = clampToInt(total);
+  rowCacheKept = std::min(rowCacheTotal, rowPieceMax);
   rowCacheText = html;
   rowCacheData = text.data();
   rowCacheBytes = text.size();
