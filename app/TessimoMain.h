@@ -9,10 +9,12 @@
 #include "toolkit/WSCstring.h"
 #include "tree/BpCalender.h"
 #include "tree/TreeData.h"
+#include "tree/TreeVolume.h"
 
 extern WSCstring title_text;
 extern WSCstring title_vl;
-extern WSCstring title_bpdate, title_bp, title_bp_yyyy, title_bp_xx;
+// title_bp, read by the volume step, is declared with it (tree/TreeVolume.h).
+extern WSCstring title_bpdate, title_bp_yyyy, title_bp_xx;
 extern WSCstring title_zenbpdate, title_zenbp, title_zenbp_yyyy, title_zenbp_xx;
 extern WSCstring title_z2bpdate, title_z2bp, title_z2bp_yyyy, title_z2bp_xx;
 extern WSCstring title_z3bpdate, title_z3bp, title_z3bp_yyyy, title_z3bp_xx;

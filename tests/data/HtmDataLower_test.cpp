@@ -225,6 +225,18 @@ TEST_F(LowerReportTest, LegFiltersAndTheirReplacement) {
   }
 }
 
+TEST_F(LowerReportTest, BoldCaptionCellBeforeTheOwnerCellIsPassedOver) {
+  const std::string owner = "<tr><td class=\"bodyBold\" width=\"60%\">OWNER";
+  std::string text = renderReport(numberedReport(TagStyle::Lower, 1));
+  text.replace(text.find(owner), owner.size(),
+               "<tr><td class=\"bodyBold\" width=\"70%\">ダウンライン</td></tr>\n" + owner);
+  loadReport(text);
+  ASSERT_TRUE(dat.HtmOnly_HeaderRead());
+  EXPECT_EQ(dat.ownerName.utf8(), "OWNER NAME");
+  EXPECT_EQ(dat.ownerCNo.utf8(), "JP9999999");
+  EXPECT_EQ(dat.infoDate.utf8(), "2015/06/27, 10:00 ");
+}
+
 TEST_F(LowerReportTest, OwnerNameBlanksAndCommas) {
   struct Case {
     const char* cell;

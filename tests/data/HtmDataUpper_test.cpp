@@ -96,6 +96,18 @@ TEST_F(UpperReportTest, OptionalReportTitleAndOwnerCellForms) {
       // found where it stands, not passed over for the later cell.
       {"owner cell alone with a height", "<TD class=bodyBold width=300>",
        "<TD class=bodyBold height=30>", false, true},
+      // A bold caption cell before the owner cell, in either form, is passed
+      // over for the first bold cell that holds the control-number caption;
+      // the date is the bold cell after the owner's.
+      {"caption cell with a height before the owner cell", "<TR><TD class=bodyBold width=300>OWNER",
+       "<TR><TD class=bodyBold height=20>ダウンライン</TD></TR>\n<TR><TD class=bodyBold "
+       "width=300>OWNER",
+       false, true},
+      {"caption cell with a width before an owner cell with a height",
+       "<TR><TD class=bodyBold width=300>OWNER",
+       "<TR><TD class=bodyBold width=70>ダウンライン</TD></TR>\n<TR><TD class=bodyBold "
+       "height=30>OWNER",
+       false, true},
       {"no owner cell", "<TD class=bodyBold width=300>", "<TD class=body>", true, false},
       {"no control-number caption", " －コントロール番号：", "：", false, false},
   };

@@ -1,4 +1,6 @@
-// Feeds arbitrary bytes to the lower-case report reader as its report text:
+// Feeds arbitrary bytes to the one-pass deletion of the row markers, which
+// must give what deleting them in turn gives, and to the lower-case report
+// reader as its report text:
 // the header stage, then the row steps as the loading thread runs them. The
 // rows must leave the text alone and read exactly what a fresh split of the
 // same text reads, in any order.
@@ -9,10 +11,22 @@
 
 #include "app/ReportRead.h"
 #include "app/TessimoMain.h"
+#include "data/HtmReadCommon.h"
+#include "data/MarkerDeletion.h"
 #include "support/Tables.h"
+#include "toolkit/private/TextOps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // The one-pass deletion of the row markers reads as the rounds do.
+  const std::span<const std::string_view> markers = htmlreport::kLowerStyle.rowDeletions;
+  std::string together;
+  deleteMarkers(bytes, markers, together);
+  std::string rounds(bytes);
+  for (const std::string_view m : markers)
+    rounds = textops::DeleteAll(rounds, m);
+  if (together != rounds) __builtin_trap();
+
   support::resetReadState();
   html = new WSCstring(bytes, WS_EN_UTF8);
 
