@@ -111,11 +111,13 @@ class DecodeTable {
   // Whether byte b alone is the character of the same value.
   bool isPlain(unsigned char b) const { return plain_[b]; }
 
+  // The step at byte i. A lead byte picks its row by the byte after it; at
+  // the end of the input it is read with byte 0, which ends no pair.
   const Step& step(std::string_view in, std::size_t i) const {
     const auto b = static_cast<unsigned char>(in[i]);
-    if (rowOf_[b] >= 0 && i + 1 < in.size())
-      return rows_[rowOf_[b] + static_cast<unsigned char>(in[i + 1])];
-    return single_[b];
+    const auto next = i + 1 < in.size() ? static_cast<unsigned char>(in[i + 1]) : 0u;
+    const int row = rowOf_[b];
+    return row >= 0 ? rows_[static_cast<std::size_t>(row) + next] : single_[b];
   }
 
  private:
