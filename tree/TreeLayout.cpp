@@ -40,57 +40,77 @@ int signedColumn(unsigned long long column) {
 
 // ---- level derivation ----
 
-// The control numbers of the records and the parent number of a derivation
-// as small ids, so that the derivation compares texts once.
-class NumberIds {
+// The sponsor links of a derivation as small ids: every distinct control
+// number, and the parent number of the derivation, gets one; each id knows
+// the records (from index 1 on, in index order) that the recursion gives a
+// level when it descends from that number. Texts are compared only while the
+// ids are given, by sorting, so the walks below compare integers.
+class NumberLinks {
  public:
-  NumberIds(const std::string& parentCNo, int n) : n_(n) {
+  NumberLinks(const std::string& parentCNo, int n) {
     TreeRecord* rec = records();
+    int order[kCapacity];
     for (int i = 0; i < n; ++i)
-      own_[i] = idOf(rec[i].cNo.utf8());
-    start_ = idOf(parentCNo);
-    for (int i = 0; i < n; ++i)
-      sponsor_[i] = find(rec[i].sNo.utf8());
+      order[i] = i;
+    std::sort(order, order + n,
+              [rec](int a, int b) { return rec[a].cNo.utf8() < rec[b].cNo.utf8(); });
+    for (int k = 0; k < n; ++k) {
+      const std::string& number = rec[order[k]].cNo.utf8();
+      if (count_ == 0 || *texts_[count_ - 1] != number) texts_[count_++] = &number;
+      own_[order[k]] = count_ - 1;
+    }
+    const int numbers = count_;
+    start_ = find(parentCNo, numbers);
+    if (start_ < 0) {
+      start_ = count_++;  // a parent number that no record holds
+    }
+    int sponsor[kCapacity];
+    int firstOf[kCapacity + 2] = {};
+    for (int i = 1; i < n; ++i) {
+      sponsor[i] = rec[i].sNo.utf8() == parentCNo ? start_ : find(rec[i].sNo.utf8(), numbers);
+      if (sponsor[i] >= 0) ++firstOf[sponsor[i] + 1];
+    }
+    for (int v = 0; v < count_; ++v)
+      firstOf[v + 1] += firstOf[v];
+    std::copy(firstOf, firstOf + count_ + 1, first_);
+    for (int i = 1; i < n; ++i) {
+      if (sponsor[i] >= 0) children_[firstOf[sponsor[i]]++] = i;
+    }
   }
 
   int count() const { return count_; }
   int start() const { return start_; }
   int own(int i) const { return own_[i]; }
-  // Whether record i (never record 0) is given a level by a call for id v.
-  bool childOf(int i, int v) const { return i >= 1 && i < n_ && sponsor_[i] == v; }
+  // The records that a descent from id v gives a level, in index order.
+  const int* childrenBegin(int v) const { return children_ + first_[v]; }
+  const int* childrenEnd(int v) const { return children_ + first_[v + 1]; }
 
  private:
-  int find(const std::string& number) const {
-    for (int v = 0; v < count_; ++v) {
-      if (*texts_[v] == number) return v;
-    }
-    return -1;
-  }
-  int idOf(const std::string& number) {
-    const int found = find(number);
-    if (found >= 0) return found;
-    texts_[count_] = &number;
-    return count_++;
+  int find(const std::string& number, int numbers) const {
+    const auto at =
+        std::lower_bound(texts_, texts_ + numbers, number,
+                         [](const std::string* t, const std::string& s) { return *t < s; });
+    return at != texts_ + numbers && **at == number ? static_cast<int>(at - texts_) : -1;
   }
 
-  int n_;
   int count_ = 0;
   int start_ = 0;
-  const std::string* texts_[kCapacity + 1] = {};
+  const std::string* texts_[kCapacity] = {};
   int own_[kCapacity] = {};
-  int sponsor_[kCapacity] = {};
+  int first_[kCapacity + 2] = {};
+  int children_[kCapacity] = {};
 };
 
 // Whether the calls that a derivation from id v makes can lead back to a
 // call already under way: a sponsor cycle, for which the derivation by
 // recursion would not end.
-bool leadsBack(const NumberIds& ids, int v, int n, char* state) {
+bool leadsBack(const NumberLinks& links, int v, char* state) {
   enum : char { kUnseen = 0, kOpen = 1, kClosed = 2 };
   if (state[v] == kOpen) return true;
   if (state[v] == kClosed) return false;
   state[v] = kOpen;
-  for (int i = 1; i < n; ++i) {
-    if (ids.childOf(i, v) && leadsBack(ids, ids.own(i), n, state)) return true;
+  for (const int* i = links.childrenBegin(v); i != links.childrenEnd(v); ++i) {
+    if (leadsBack(links, links.own(*i), state)) return true;
   }
   state[v] = kClosed;
   return false;
@@ -99,22 +119,21 @@ bool leadsBack(const NumberIds& ids, int v, int n, char* state) {
 // Depths below the starting number that a derivation by recursion would
 // leave in each record, 0 for a record it does not reach. The recursion
 // gives a record a level each time it reaches it, so the last visit
-// decides; the effect of a call for one number is the same wherever the
-// call comes from, so it is worked out once per number, children before
-// parents, and the work stays linear in the number of links even where
-// duplicated numbers make the recursion visit records many times over.
+// decides; the effect of a descent from one number is the same wherever it
+// starts, so it is worked out once per number, children before parents, and
+// the work stays bounded by numbers times records even where duplicated
+// numbers make the recursion visit records many times over.
 class LastVisitDepths {
  public:
-  LastVisitDepths(const NumberIds& ids, int n) : ids_(ids), n_(n) {}
+  LastVisitDepths(const NumberLinks& links, int n) : links_(links), n_(n) {}
 
   // Depths of the records below id v; needs links that never lead back.
   const short* of(int v) {
-    if (done_[v]) return depth_[v];
     short* mine = depth_[v];
-    for (int i = 1; i < n_; ++i) {
-      if (!ids_.childOf(i, v)) continue;
-      mine[i] = 1;
-      const short* below = of(ids_.own(i));
+    if (done_[v]) return mine;
+    for (const int* i = links_.childrenBegin(v); i != links_.childrenEnd(v); ++i) {
+      mine[*i] = 1;
+      const short* below = of(links_.own(*i));
       for (int j = 1; j < n_; ++j) {
         if (below[j] > 0) mine[j] = static_cast<short>(below[j] + 1);
       }
@@ -124,17 +143,17 @@ class LastVisitDepths {
   }
 
  private:
-  const NumberIds& ids_;
+  const NumberLinks& links_;
   int n_;
   bool done_[kCapacity + 1] = {};
   short depth_[kCapacity + 1][kCapacity] = {};
 };
 
 // The recursion's result where the links form no cycle.
-void deriveByLastVisit(const NumberIds& ids, const WSCstring& parentLevel, int n) {
+void deriveByLastVisit(const NumberLinks& links, const WSCstring& parentLevel, int n) {
   TreeRecord* rec = records();
-  LastVisitDepths depths(ids, n);
-  const short* depth = depths.of(ids.start());
+  LastVisitDepths depths(links, n);
+  const short* depth = depths.of(links.start());
   const int deepest = *std::max_element(depth, depth + n);
   // Each level text is derived from the one above it, as the recursion does.
   WSCstring levels[kCapacity + 1];
@@ -379,10 +398,10 @@ void zeroPadding(int width, WSCstring* text) {
 void setActualLevel(WSCstring parentCNo, WSCstring parentLevel) {
   const int n = recordCount();
   if (n <= 0) return;
-  const NumberIds ids(parentCNo.utf8(), n);
+  const NumberLinks links(parentCNo.utf8(), n);
   char state[kCapacity + 1] = {};
-  if (!leadsBack(ids, ids.start(), n, state)) {
-    deriveByLastVisit(ids, parentLevel, n);
+  if (!leadsBack(links, links.start(), state)) {
+    deriveByLastVisit(links, parentLevel, n);
     return;
   }
   bool given[kCapacity] = {};
