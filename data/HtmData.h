@@ -145,6 +145,8 @@ class HtmDataSet {
 
   int OutDataNum() const;
   int OutItemNameNum() const;
+  // Changes whenever a column title may have changed.
+  unsigned long long titleVersion() const { return item_name.version(); }
 
   // The accessors follow the storage rule of SlotTable: a store lands below
   // the capacity (100) and raises the count; a read answers below the count

@@ -98,31 +98,38 @@ const TitleRule* ruleFor(std::string_view title) {
   return nullptr;
 }
 
-// The rule found for the title of each column the last time this thread
-// read a row, so that the rows after the first look each title up once per
-// column instead of once per rule. An entry counts only for the very title
-// it was found for.
+// The rule found for the title of each column, kept by this thread for as
+// long as the titles of the table it was found for stay unchanged, so that
+// each title is read and looked up once per report instead of once per row.
 struct RuleMemo {
-  std::string title;
-  const TitleRule* rule = nullptr;
-  bool known = false;
+  const HtmDataSet* table = nullptr;
+  unsigned long long version = 0;
+  const TitleRule* rule[100] = {};
+  bool known[100] = {};
 };
-thread_local RuleMemo ruleMemo[100];
+thread_local RuleMemo ruleMemo;
 
-const TitleRule* ruleForColumn(int column, std::string_view title) {
-  if (column < 0 || column >= static_cast<int>(std::size(ruleMemo))) return ruleFor(title);
-  RuleMemo& memo = ruleMemo[column];
-  if (!memo.known || memo.title != title) {
-    memo.title.assign(title);
-    memo.rule = ruleFor(title);
-    memo.known = true;
+const TitleRule* ruleForColumn(const HtmDataSet& d, int column) {
+  RuleMemo& memo = ruleMemo;
+  if (memo.table != &d || memo.version != d.titleVersion()) {
+    memo = RuleMemo();
+    memo.table = &d;
+    memo.version = d.titleVersion();
   }
-  return memo.rule;
+  const bool kept = column >= 0 && column < static_cast<int>(std::size(memo.rule));
+  if (kept && memo.known[column]) return memo.rule[column];
+  WSCstring title;
+  d.Out_item_name(column, &title);
+  const TitleRule* rule = ruleFor(title.utf8());
+  if (kept) {
+    memo.rule[column] = rule;
+    memo.known[column] = true;
+  }
+  return rule;
 }
 
-void storeCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view title,
-               std::string_view cell) {
-  const TitleRule* rule = ruleForColumn(column, title);
+void storeCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view cell) {
+  const TitleRule* rule = ruleForColumn(d, column);
   if (rule == nullptr || rule->store == nullptr) return;
   if (rule->isName && s.cleanNames) {
     (d.*rule->store)(a, WSCstring(textops::ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
@@ -151,7 +158,6 @@ RowEnd readReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_vie
   // The cells are the pieces at odd places.
   if (row.empty()) return end;
   int column = 0;
-  WSCstring title;
   bool cancelled = false;
   forEachCell(row, [&](std::string_view cell) {
     if (open != nullptr && !open->load()) {
@@ -159,8 +165,7 @@ RowEnd readReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_vie
       return false;
     }
     if (textops::Contains(cell, s.rowEndCell)) return false;
-    d.Out_item_name(column, &title);
-    storeCell(d, s, a, column, title.utf8(), cell);
+    storeCell(d, s, a, column, cell);
     if (column < INT_MAX) ++column;
     return true;
   });
