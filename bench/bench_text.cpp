@@ -1,15 +1,20 @@
 // Speed of the text class's conversions: decoding Shift_JIS input of
 // several sizes, valid and random bytes side by side (a file picked by
-// mistake must cost no more than a real export of its size), and the
-// Shift_JIS byte length that every box's width estimate asks for.
+// mistake must cost no more than a real export of its size), the whole-file
+// read that hands such input over, and the Shift_JIS byte length that every
+// box's width estimate asks for.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "toolkit/WSCstring.h"
+#include "toolkit/WSGFreadTextFile.h"
 
 namespace {
 
@@ -64,6 +69,30 @@ BENCHMARK(BM_DecodeRandomBytes)
     ->Arg(1 << 20)
     ->Arg(4 << 20)
     ->Unit(benchmark::kMillisecond);
+
+// A 4 MB file read whole and decoded, as the export dialog's pick does.
+void readFile(benchmark::State& state, const std::string& bytes) {
+  const std::string name = "/tmp/tessimo_bench_text_" + std::to_string(bytes.size()) + ".bin";
+  std::ofstream(name, std::ios::binary) << bytes;
+  for (auto _ : state) {
+    std::unique_ptr<WSCstring> text(WSGFreadTextFile(name.c_str(), WS_EN_SJIS));
+    benchmark::DoNotOptimize(text.get());
+  }
+  std::remove(name.c_str());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+
+void BM_ReadValidShiftJisFile(benchmark::State& state) {
+  readFile(state, validShiftJis(4 << 20));
+}
+
+void BM_ReadRandomBytesFile(benchmark::State& state) {
+  readFile(state, randomBytes(4 << 20));
+}
+
+BENCHMARK(BM_ReadValidShiftJisFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRandomBytesFile)->Unit(benchmark::kMillisecond);
 
 // The texts of one associate box, as the width estimates measure them.
 void BM_ShiftJisLengthOfBoxTexts(benchmark::State& state) {

@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -141,6 +140,7 @@ class EncodeTable {
   static constexpr std::uint16_t kUnknown = 0xFFFF;
   static constexpr std::uint16_t kUnmapped = 0xFFFE;
 
+  // U+FF5E has no code in the toolkit's table, whatever iconv would say.
   EncodeTable() : codes_(0x10000, kUnknown) { codes_[kFullwidthTilde] = kUnmapped; }
 
   // Code of character c, whose UTF-8 form is `utf8`: below 0x100 one byte,
@@ -194,32 +194,30 @@ char32_t decodeUtf8(std::string_view s, std::size_t p, std::size_t n) {
 
 std::string ToUtf8(std::string_view bytes) {
   const DecodeTable& table = decodeTable();
-  constexpr std::size_t kBlock = 4096;
+  // Room for the longest output (three bytes a byte) is taken at once, so the
+  // text is never moved while it grows; only the pages written are touched.
   std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
-  // Each block of input gets room for its longest output first (three bytes
-  // a byte, and the four that a step stores); the string grows by doubling,
-  // whatever the bytes.
+  out.reserve(3 * bytes.size());
+  char chunk[4096];
+  char* end = chunk;
+  char* const full = chunk + sizeof chunk - sizeof(Step::utf8);
   for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t blockEnd = std::min(bytes.size(), i + kBlock);
-    const std::size_t kept = out.size();
-    out.resize(kept + 3 * (blockEnd - i) + sizeof(Step::utf8));
-    char* const begin = out.data() + kept;
-    char* end = begin;
-    while (i < blockEnd) {
-      const auto b = static_cast<unsigned char>(bytes[i]);
-      if (table.isPlain(b)) {
-        *end++ = static_cast<char>(b);
-        ++i;
-        continue;
-      }
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (table.isPlain(b)) {
+      *end++ = static_cast<char>(b);
+      ++i;
+    } else {
       const Step& step = table.step(bytes, i);
       std::memcpy(end, step.utf8, sizeof step.utf8);
       end += step.size;
       i += step.advance;
     }
-    out.resize(kept + static_cast<std::size_t>(end - begin));
+    if (end > full) {
+      out.append(chunk, end);
+      end = chunk;
+    }
   }
+  out.append(chunk, end);
   return out;
 }
 
