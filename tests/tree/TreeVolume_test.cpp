@@ -44,39 +44,44 @@ int gpvOf(const Period& p, const char* cNo) {
   return (tree.*p.gpv)(find(cNo));
 }
 
-TEST_F(TreeVolumeTest, MissingRootGpvIsSummedOverEachSubtree) {
-  for (int k = 0; k < 5; ++k) {
-    SCOPED_TRACE(k);
-    resetTables();
-    loadAssociates(exampleTree(kPeriods[k]));
-    MakeTree();
-    EXPECT_EQ(gpvOf(kPeriods[k], "R"), 200);
-    EXPECT_EQ(gpvOf(kPeriods[k], "a"), 70);
-    EXPECT_EQ(gpvOf(kPeriods[k], "b"), 30);
-    EXPECT_EQ(gpvOf(kPeriods[k], "c"), 20);
-    // Every period the input does not give at the root is computed.
-    for (int j = 0; j < 5; ++j)
-      EXPECT_TRUE(calc_gpv_flag[j]) << j;
-  }
+// One period of the GPV family per instance, by its index in kPeriods.
+class PeriodGpvTest : public TreeTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static const Period& period() { return kPeriods[GetParam()]; }
+};
+
+TEST_P(PeriodGpvTest, MissingRootGpvIsSummedOverEachSubtree) {
+  loadAssociates(exampleTree(period()));
+  MakeTree();
+  EXPECT_EQ(gpvOf(period(), "R"), 200);
+  EXPECT_EQ(gpvOf(period(), "a"), 70);
+  EXPECT_EQ(gpvOf(period(), "b"), 30);
+  EXPECT_EQ(gpvOf(period(), "c"), 20);
+  // Every period the input does not give at the root is computed.
+  for (int j = 0; j < 5; ++j)
+    EXPECT_TRUE(calc_gpv_flag[j]) << j;
 }
 
-TEST_F(TreeVolumeTest, AGivenRootGpvKeepsThePeriodAsInput) {
-  for (int k = 0; k < 2; ++k) {
-    SCOPED_TRACE(k);
-    resetTables();
-    std::vector<Associate> list = exampleTree(kPeriods[k]);
-    list[0].more.push_back({kPeriods[k].gpvText, "0"});
-    list[1].more.push_back({kPeriods[k].gpvText, "15"});
-    loadAssociates(list);
-    MakeTree();
-    EXPECT_EQ(gpvOf(kPeriods[k], "R"), 0);
-    EXPECT_EQ(gpvOf(kPeriods[k], "a"), 15);
-    EXPECT_EQ(gpvOf(kPeriods[k], "b"), -1);
-    EXPECT_EQ(gpvOf(kPeriods[k], "c"), -1);
-    for (int j = 0; j < 5; ++j)
-      EXPECT_EQ(calc_gpv_flag[j], j != k) << j;
-  }
+INSTANTIATE_TEST_SUITE_P(EveryPeriod, PeriodGpvTest, ::testing::Range(0, 5));
+
+// The current and the previous period, whose GPVs the input may give.
+using GivenPeriodGpvTest = PeriodGpvTest;
+
+TEST_P(GivenPeriodGpvTest, AGivenRootGpvKeepsThePeriodAsInput) {
+  std::vector<Associate> list = exampleTree(period());
+  list[0].more.push_back({period().gpvText, "0"});
+  list[1].more.push_back({period().gpvText, "15"});
+  loadAssociates(list);
+  MakeTree();
+  EXPECT_EQ(gpvOf(period(), "R"), 0);
+  EXPECT_EQ(gpvOf(period(), "a"), 15);
+  EXPECT_EQ(gpvOf(period(), "b"), -1);
+  EXPECT_EQ(gpvOf(period(), "c"), -1);
+  for (int j = 0; j < 5; ++j)
+    EXPECT_EQ(calc_gpv_flag[j], j != GetParam()) << j;
 }
+
+INSTANTIATE_TEST_SUITE_P(PeriodsTheInputGives, GivenPeriodGpvTest, ::testing::Range(0, 2));
 
 TEST_F(TreeVolumeTest, ARecordUnderADuplicatedNumberCountsUnderEach) {
   loadAssociates({{.cNo = "R", .ppv = "1"},
