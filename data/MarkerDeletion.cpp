@@ -60,8 +60,25 @@ class MarkerIndex {
         firstBytes_[kinds_++] = m[0];
     }
 #if defined(__SSE2__)
-    for (std::size_t k = 0; k < kinds_; ++k)
+    // The second bytes that may follow each first byte; none listed when a
+    // one-byte marker begins with it, so that any byte may follow.
+    for (std::size_t k = 0; k < kinds_; ++k) {
       wanted_[k] = _mm_set1_epi8(firstBytes_[k]);
+      bool any = false;
+      char listed[8];
+      std::size_t count = 0;
+      for (const std::string_view m : markers) {
+        if (m[0] != firstBytes_[k]) continue;
+        if (m.size() == 1) {
+          any = true;
+        } else if (std::find(listed, listed + count, m[1]) == listed + count) {
+          listed[count++] = m[1];
+        }
+      }
+      seconds_[k] = any ? 0 : count;
+      for (std::size_t j = 0; j < seconds_[k]; ++j)
+        wantedSecond_[k][j] = _mm_set1_epi8(listed[j]);
+    }
 #endif
   }
 
@@ -73,11 +90,22 @@ class MarkerIndex {
     std::size_t resume = 0;
     std::size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= s.size(); i = std::max(i + 16, resume)) {
+    // Sixteen places at a time, each checked for a first byte followed by
+    // one of the second bytes that go with it.
+    for (; i + 17 <= s.size(); i = std::max(i + 16, resume)) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-      __m128i hit = _mm_cmpeq_epi8(v, wanted_[0]);
-      for (std::size_t k = 1; k < kinds_; ++k)
-        hit = _mm_or_si128(hit, _mm_cmpeq_epi8(v, wanted_[k]));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 1));
+      __m128i hit = _mm_setzero_si128();
+      for (std::size_t k = 0; k < kinds_; ++k) {
+        __m128i h = _mm_cmpeq_epi8(v, wanted_[k]);
+        if (seconds_[k] != 0) {
+          __m128i follows = _mm_cmpeq_epi8(next, wantedSecond_[k][0]);
+          for (std::size_t j = 1; j < seconds_[k]; ++j)
+            follows = _mm_or_si128(follows, _mm_cmpeq_epi8(next, wantedSecond_[k][j]));
+          h = _mm_and_si128(h, follows);
+        }
+        hit = _mm_or_si128(hit, h);
+      }
       for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0;
            mask &= mask - 1) {
         const std::size_t p = i + static_cast<std::size_t>(__builtin_ctz(mask));
@@ -138,6 +166,8 @@ class MarkerIndex {
   std::size_t kinds_ = 0;
 #if defined(__SSE2__)
   __m128i wanted_[8];
+  std::size_t seconds_[8] = {};
+  __m128i wantedSecond_[8][8];
 #endif
 };
 
