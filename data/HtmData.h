@@ -279,8 +279,8 @@ class HtmDataSet {
   int rowCacheKept = 0;   // pieces whose bounds are kept below
   HtmRowPiece rowPieces[rowPieceMax] = {};
 
-  void ForgetRowPieces();
-  void RememberRowPieces();
+  void forgetRowPieces();
+  void rememberRowPieces();
 };
 
 extern HtmDataSet dat;

@@ -25,7 +25,7 @@ bool endsPiece(std::string_view text, std::string_view split, std::size_t at) {
 }  // namespace
 
 bool HtmDataSet::HtmOnly_HeaderRead() {
-  ForgetRowPieces();
+  forgetRowPieces();
   if (html == nullptr) return false;
   bool prepared = false;
   const bool ok = htmlreport::readReportHead(*this, kLowerStyle, *html, rowPieces, &prepared);
@@ -37,7 +37,7 @@ bool HtmDataSet::HtmOnly_HeaderRead() {
     rowCacheData = html->utf8().data();
     rowCacheBytes = html->utf8().size();
   } else {
-    RememberRowPieces();
+    rememberRowPieces();
   }
   return ok;
 }
@@ -77,7 +77,7 @@ bool HtmDataSet::HtmOnly_RecordRead(int a) {
          htmlreport::RowEnd::Cancelled;
 }
 
-void HtmDataSet::ForgetRowPieces() {
+void HtmDataSet::forgetRowPieces() {
   rowCacheText = nullptr;
   rowCacheData = nullptr;
   rowCacheBytes = 0;
@@ -85,8 +85,8 @@ void HtmDataSet::ForgetRowPieces() {
   rowCacheKept = 0;
 }
 
-void HtmDataSet::RememberRowPieces() {
-  ForgetRowPieces();
+void HtmDataSet::rememberRowPieces() {
+  forgetRowPieces();
   if (html == nullptr) return;
   const std::string_view text = html->utf8();
   const long long total = htmlreport::splitPieces(text, kLowerStyle.rowSplit, rowPieces);

@@ -7,7 +7,7 @@
 using htmlreport::kUpperStyle;
 
 bool HtmDataSet::HtmDataRead() {
-  ForgetRowPieces();
+  forgetRowPieces();
   if (html == nullptr) return false;
   HtmRowPiece pieces[rowPieceMax];
   bool prepared = false;
