@@ -107,8 +107,14 @@ class DecodeTable {
     }
   }
 
-  // Whether byte b alone is the character of the same value.
-  bool isPlain(unsigned char b) const { return plain_[b]; }
+  // Whether each of the eight bytes at p alone is the character of the same
+  // value; without a branch per byte.
+  bool arePlain(const char* p) const {
+    bool all = true;
+    for (int k = 0; k < 8; ++k)
+      all &= plain_[static_cast<unsigned char>(p[k])];
+    return all;
+  }
 
   // The step at byte i. A lead byte picks its row by the byte after it; at
   // the end of the input it is read with byte 0, which ends no pair.
@@ -200,12 +206,13 @@ std::string ToUtf8(std::string_view bytes) {
   out.reserve(3 * bytes.size());
   char chunk[4096];
   char* end = chunk;
-  char* const full = chunk + sizeof chunk - sizeof(Step::utf8);
+  char* const full = chunk + sizeof chunk - 8;
   for (std::size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (table.isPlain(b)) {
-      *end++ = static_cast<char>(b);
-      ++i;
+    if (i + 8 <= bytes.size() && table.arePlain(bytes.data() + i)) {
+      // Eight bytes that are their own characters, as most of an export is.
+      std::memcpy(end, bytes.data() + i, 8);
+      end += 8;
+      i += 8;
     } else {
       const Step& step = table.step(bytes, i);
       std::memcpy(end, step.utf8, sizeof step.utf8);
