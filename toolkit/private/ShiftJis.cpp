@@ -140,7 +140,7 @@ const DecodeTable& decodeTable() {
 // ---- Encoding ----
 
 // The strict table's code of each BMP character, asked of iconv the first
-// time the character is met on this thread.
+// time the character is met on this thread: below 0x100 one byte, else two.
 class EncodeTable {
  public:
   static constexpr std::uint16_t kUnknown = 0xFFFF;
@@ -149,24 +149,24 @@ class EncodeTable {
   // U+FF5E has no code in the toolkit's table, whatever iconv would say.
   EncodeTable() : codes_(0x10000, kUnknown) { codes_[kFullwidthTilde] = kUnmapped; }
 
-  // Code of character c, whose UTF-8 form is `utf8`: below 0x100 one byte,
-  // else two; kUnmapped when the table has no code for it.
-  std::uint16_t code(char32_t c, std::string_view utf8) {
-    if (c > 0xFFFF) return kUnmapped;
-    std::uint16_t& known = codes_[c];
-    if (known == kUnknown) {
-      char out[4];
-      const std::size_t n = iconv_.convert(utf8, out, sizeof out);
-      if (n == 1) {
-        known = static_cast<unsigned char>(out[0]);
-      } else if (n == 2) {
-        known = static_cast<std::uint16_t>(static_cast<unsigned char>(out[0]) << 8 |
-                                           static_cast<unsigned char>(out[1]));
-      } else {
-        known = kUnmapped;
-      }
+  // The codes by character; an entry is kUnknown until learn() has filled
+  // it. The storage stays where it is for the life of the table.
+  const std::uint16_t* codes() const { return codes_.data(); }
+
+  // Asks iconv for the code of BMP character c, whose UTF-8 form is `utf8`,
+  // and keeps it.
+  std::uint16_t learn(char32_t c, std::string_view utf8) {
+    char out[4];
+    const std::size_t n = iconv_.convert(utf8, out, sizeof out);
+    std::uint16_t code = kUnmapped;
+    if (n == 1) {
+      code = static_cast<unsigned char>(out[0]);
+    } else if (n == 2) {
+      code = static_cast<std::uint16_t>(static_cast<unsigned char>(out[0]) << 8 |
+                                        static_cast<unsigned char>(out[1]));
     }
-    return known;
+    codes_[c] = code;
+    return code;
   }
 
  private:
@@ -230,25 +230,31 @@ std::string ToUtf8(std::string_view bytes) {
 
 void FromUtf8(std::string_view text, std::string& out) {
   thread_local EncodeTable table;
-  out.clear();
-  out.reserve(text.size());
+  // Read through a local pointer: the bytes written below could otherwise
+  // be the table's own fields, and would make every look-up reload them.
+  const std::uint16_t* const codes = table.codes();
+  // No character is longer in Shift_JIS than in UTF-8.
+  out.resize(text.size());
+  char* end = out.data();
   for (std::size_t p = 0; p < text.size();) {
     const std::size_t n = textops::CharLength(text, p);
     const auto b = static_cast<unsigned char>(text[p]);
-    // A stray byte or a malformed sequence has no code, like U+FFFD itself.
+    // A stray byte or a malformed sequence has no code, like U+FFFD itself;
+    // nor has anything past the BMP.
     const char32_t c = n > 1 ? decodeUtf8(text, p, n) : b < 0x80 ? b : 0xFFFD;
-    const std::uint16_t code =
-        c == 0xFFFD ? EncodeTable::kUnmapped : table.code(c, text.substr(p, n));
+    std::uint16_t code = c == 0xFFFD || c > 0xFFFF ? EncodeTable::kUnmapped : codes[c];
+    if (code == EncodeTable::kUnknown) code = table.learn(c, text.substr(p, n));
     if (code == EncodeTable::kUnmapped) {
-      out += '?';
+      *end++ = '?';
     } else if (code < 0x100) {
-      out += static_cast<char>(code);
+      *end++ = static_cast<char>(code);
     } else {
-      out += static_cast<char>(code >> 8);
-      out += static_cast<char>(code & 0xFF);
+      *end++ = static_cast<char>(code >> 8);
+      *end++ = static_cast<char>(code & 0xFF);
     }
     p += n;
   }
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace shiftjis
