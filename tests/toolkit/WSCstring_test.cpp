@@ -156,6 +156,11 @@ TEST(WSCstringTest, UnmappableAndInvalidInputNeverTruncates) {
   u.deleteChars(1, 2);
   EXPECT_EQ(u.utf8(), "ab\xFF");
   EXPECT_STREQ(u.getString(WS_EN_SJIS), "ab?");
+  // One "?" each for a character past the BMP and the stray byte after it.
+  WSCstring astral(std::string_view("\xF3\xA0\x80\x87\x98"
+                                    "8"),
+                   WS_EN_UTF8);
+  EXPECT_STREQ(astral.getString(WS_EN_SJIS), "??8");
 }
 
 TEST(WSCstringTest, ShiftJisReadsTheWindowsVariant) {
