@@ -48,8 +48,8 @@ class WSCvdrawingArea : public WSCbase {
   void drawRect(short x, short y, unsigned short w, unsigned short h);
   void drawFillRect(short x, short y, unsigned short w, unsigned short h);
   void drawArc(short x, short y, unsigned short w, unsigned short h, short start, short extent);
-  void drawFillArc(short x, short y, unsigned short w, unsigned short h, short start,
-                   short extent, long mode);
+  void drawFillArc(short x, short y, unsigned short w, unsigned short h, short start, short extent,
+                   long mode);
   void drawPoly(const WSCpoint* points, long count);
   void drawFillPoly(const WSCpoint* points, long count);
   // Alignment: 0 left-middle, 1 right-middle, 2 centre, 3 centre-top,
@@ -58,8 +58,8 @@ class WSCvdrawingArea : public WSCbase {
                   long encoding = 16);
   void drawString(long x, long y, long w, long h, long font, long align, const char* text,
                   long encoding = 16);
-  void drawFillString(long x, long y, long w, long h, long font, long align,
-                      const WSCstring& text, long encoding = 16);
+  void drawFillString(long x, long y, long w, long h, long font, long align, const WSCstring& text,
+                      long encoding = 16);
   void drawFillString(long x, long y, long w, long h, long font, long align, const char* text,
                       long encoding = 16);
 
