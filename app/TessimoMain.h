@@ -9,6 +9,7 @@
 #include "toolkit/WSCstring.h"
 #include "tree/BpCalender.h"
 #include "tree/TreeData.h"
+#include "tree/TreeVolume.h"
 #include "view/ViewState.h"
 
 extern WSCstring title_vl;

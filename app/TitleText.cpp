@@ -1,111 +1,127 @@
 #include "app/TitleText.h"
 
 #include "app/TessimoMain.h"
+#include "data/MonthNames.h"
 #include "data/TextNumber.h"
 #include "tree/BpDate.h"
 
 namespace {
 
-// The date of the information in three forms: date and time in Japanese (D),
-// month and day in Japanese (P), month and day in English (Q).
+// The date of the information in three forms.
 struct InfoDateTexts {
-  WSCstring dateTime;
-  WSCstring monthDay;
-  WSCstring monthDayEn;
+  WSCstring dateTime;    // date and time in Japanese
+  WSCstring monthDay;    // month and day in Japanese
+  WSCstring monthDayEn;  // month and day in English
 };
 
-// infoDate is "year/month/day, hour:minute"; anything else is shown as it is.
-InfoDateTexts makeInfoDateTexts(const WSCstring& infoDate) {
-  static const char* const kMonthNumbers[12] = {"01", "02", "03", "04", "05", "06",
-                                                "07", "08", "09", "10", "11", "12"};
-  static const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
-  InfoDateTexts texts;
-  if (infoDate.getWords(",") != 2) {
-    texts = {infoDate, infoDate, infoDate};
-    return texts;
-  }
+// The pieces of an information date "year/month/day, hour:minute".
+struct InfoDatePieces {
+  WSCstring year;
+  WSCstring month;
+  WSCstring day;
+  WSCstring hour;
+  WSCstring minute;
+};
+
+// False unless the text has exactly one ",", a date of three "/" pieces and
+// a time of two ":" pieces.
+bool splitInfoDate(const WSCstring& infoDate, InfoDatePieces* pieces) {
+  if (infoDate.getWords(",") != 2) return false;
   const WSCstring date = infoDate.getWord(0, ",");
   const WSCstring time = infoDate.getWord(1, ",");
-  if (date.getWords("/") != 3 || time.getWords(":") != 2) {
-    texts = {infoDate, infoDate, infoDate};
-    return texts;
-  }
-  const WSCstring year = date.getWord(0, "/");
-  const WSCstring month = date.getWord(1, "/");
-  const WSCstring day = date.getWord(2, "/");
-  WSCstring hour = time.getWord(0, ":");
-  WSCstring minute = time.getWord(1, ":");
-  const int m = textNumber(month);
-  const int d = textNumber(day);
-  if (hour.getChars() <= 2) {
-    hour.replaceString(" ", "0", 1);
-  } else {
-    hour.delHeadSpace();
-  }
-  minute.delString(" ", 1);
+  if (date.getWords("/") != 3 || time.getWords(":") != 2) return false;
+  pieces->year = date.getWord(0, "/");
+  pieces->month = date.getWord(1, "/");
+  pieces->day = date.getWord(2, "/");
+  pieces->hour = time.getWord(0, ":");
+  pieces->minute = time.getWord(1, ":");
+  return true;
+}
 
+// A short hour gets its blank turned into a leading zero ("9" after a blank
+// becomes "09"); a longer one loses its leading blanks. The minute loses its
+// first blank.
+void tidyTime(InfoDatePieces* pieces) {
+  if (pieces->hour.getChars() <= 2) {
+    pieces->hour.replaceString(" ", "0", 1);
+  } else {
+    pieces->hour.delHeadSpace();
+  }
+  pieces->minute.delString(" ", 1);
+}
+
+// The month piece with its two-digit number replaced by the English name; a
+// month written without a leading zero stays a number.
+WSCstring englishMonth(const WSCstring& month) {
+  WSCstring name = month;
+  for (int i = 0; i < 12; ++i)
+    name.replaceString(months::kTwoDigits[i], months::kEnglishNames[i], 1);
+  return name;
+}
+
+// The date of the information in its three forms; an information date of
+// another shape is shown as it is in all three.
+InfoDateTexts makeInfoDateTexts(const WSCstring& infoDate) {
+  InfoDatePieces p;
+  if (!splitInfoDate(infoDate, &p)) return {infoDate, infoDate, infoDate};
+  const int m = textNumber(p.month);
+  const int d = textNumber(p.day);
+  tidyTime(&p);
+
+  InfoDateTexts texts;
   texts.dateTime = WSCstring("");
-  texts.dateTime << year << "年" << month << "月" << day << "日" << hour << "時" << minute << "分";
+  texts.dateTime << p.year << "年" << p.month << "月" << p.day << "日" << p.hour << "時" << p.minute
+                 << "分";
   texts.monthDay = WSCstring("");
   texts.monthDay << m << "月" << d << "日";
-  WSCstring monthEn = month;
-  for (int i = 0; i < 12; ++i)
-    monthEn.replaceString(kMonthNumbers[i], kMonthNames[i], 1);
-  texts.monthDayEn = monthEn;
+  texts.monthDayEn = englishMonth(p.month);
   texts.monthDayEn << " " << d;
   return texts;
 }
 
-// "BP" followed by a BP text.
-WSCstring bpTitle(const WSCstring& bp) {
-  WSCstring title("BP");
-  title << bp;
-  return title;
-}
+// One of the five business periods of the title: how its BP text follows
+// from the report's, and the title texts it fills.
+struct TitlePeriod {
+  void (*fromCurrent)(WSCstring, WSCstring*);  // null: the report's own period
+  WSCstring* title;
+  WSCstring* dates;
+  WSCstring* year;
+  WSCstring* period;
+};
 
-// The year and period pieces of a BP text as they stand; both empty unless it
-// splits at "-" into exactly two pieces.
-void splitPieces(const WSCstring& bp, WSCstring* year, WSCstring* period) {
-  *year = WSCstring();
-  *period = WSCstring();
+const TitlePeriod kTitlePeriods[] = {
+    {nullptr, &title_bp, &title_bpdate, &title_bp_yyyy, &title_bp_xx},
+    {Bp2ZenBp, &title_zenbp, &title_zenbpdate, &title_zenbp_yyyy, &title_zenbp_xx},
+    {Bp2Z2Bp, &title_z2bp, &title_z2bpdate, &title_z2bp_yyyy, &title_z2bp_xx},
+    {Bp2Z3Bp, &title_z3bp, &title_z3bpdate, &title_z3bp_yyyy, &title_z3bp_xx},
+    {Bp2Z4Bp, &title_z4bp, &title_z4bpdate, &title_z4bp_yyyy, &title_z4bp_xx},
+};
+
+// The title texts of one period from its BP text: "BP" + the text, its
+// dates, and its year and period pieces as they stand (both empty unless
+// the text splits at "-" into exactly two pieces).
+void setPeriodTexts(const TitlePeriod& p, const WSCstring& bp) {
+  *p.title = WSCstring("BP");
+  *p.title << bp;
+  Bp2Date(bp, p.dates);
+  *p.year = WSCstring();
+  *p.period = WSCstring();
   if (bp.getWords("-") != 2) return;
-  *year = bp.getWord(0, "-");
-  *period = bp.getWord(1, "-");
+  *p.year = bp.getWord(0, "-");
+  *p.period = bp.getWord(1, "-");
 }
 
-}  // namespace
+// The report's business period and the four before it, each counted from
+// the report's.
+void setBusinessPeriodTexts(const WSCstring& current) {
+  for (const TitlePeriod& p : kTitlePeriods) {
+    WSCstring bp = current;
+    if (p.fromCurrent) p.fromCurrent(current, &bp);
+    setPeriodTexts(p, bp);
+  }
+}
 
-void setWindowTitleStr() {
-  const bool japanese = title_language == 0;
-
-  const InfoDateTexts info = makeInfoDateTexts(dat.infoDate);
-
-  const WSCstring& current = dat.businessPeriod;
-  WSCstring back1, back2, back3, back4;
-  Bp2Date(current, &title_bpdate);
-  Bp2ZenBp(current, &back1);
-  Bp2Date(back1, &title_zenbpdate);
-  Bp2Z2Bp(current, &back2);
-  Bp2Date(back2, &title_z2bpdate);
-  Bp2Z3Bp(current, &back3);
-  Bp2Date(back3, &title_z3bpdate);
-  Bp2Z4Bp(current, &back4);
-  Bp2Date(back4, &title_z4bpdate);
-
-  title_bp = bpTitle(current);
-  title_zenbp = bpTitle(back1);
-  title_z2bp = bpTitle(back2);
-  title_z3bp = bpTitle(back3);
-  title_z4bp = bpTitle(back4);
-
-  splitPieces(current, &title_bp_yyyy, &title_bp_xx);
-  splitPieces(back1, &title_zenbp_yyyy, &title_zenbp_xx);
-  splitPieces(back2, &title_z2bp_yyyy, &title_z2bp_xx);
-  splitPieces(back3, &title_z3bp_yyyy, &title_z3bp_xx);
-  splitPieces(back4, &title_z4bp_yyyy, &title_z4bp_xx);
-
+void setOwnerAndTimeTexts(const InfoDateTexts& info, bool japanese) {
   title_name = dat.ownerName;
   title_cno = dat.ownerCNo;
   title_data_time = info.dateTime;
@@ -119,11 +135,22 @@ void setWindowTitleStr() {
   } else {
     title_browse_time = dat.reportTime;
   }
+}
 
+void setWindowTitle(bool japanese) {
   title_text = WSCstring("Tessimo: ");
   if (japanese) {
     title_text << title_bp << " " << title_data_time << " (" << title_browse_time << ")";
   } else {
     title_text << title_bp << " " << title_browse_time;
   }
+}
+
+}  // namespace
+
+void setWindowTitleStr() {
+  const bool japanese = title_language == 0;
+  setBusinessPeriodTexts(dat.businessPeriod);
+  setOwnerAndTimeTexts(makeInfoDateTexts(dat.infoDate), japanese);
+  setWindowTitle(japanese);
 }

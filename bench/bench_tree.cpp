@@ -5,18 +5,16 @@
 
 #include <string>
 
+#include "app/MakeTree.h"
 #include "data/HtmData.h"
+#include "data/MonthNames.h"
 #include "tree/TreeData.h"
-#include "tree/TreeLayout.h"
 #include "tree/TreeVolume.h"
 
 namespace {
 
-const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
 std::string dateText(unsigned month, unsigned day, unsigned year) {
-  std::string d = kMonths[month % 12];
+  std::string d = months::kAbbreviations[month % 12];
   d += day < 10 ? " 0" : " ";
   return d + std::to_string(day) + " " + std::to_string(year);
 }
@@ -24,7 +22,9 @@ std::string dateText(unsigned month, unsigned day, unsigned year) {
 // Fills dat with a report-like downline: each associate is sponsored by one
 // of the earlier ones, mostly by recent joiners, so a few lines grow deep and
 // some sponsors have many first-line associates while most have one or none.
-void fillAssociates() {
+// Without levels, as an input without a level column, the layout derives the
+// levels from the sponsor links.
+void fillAssociates(bool withLevels) {
   dat.Format();
   unsigned seed = 12345;
   const auto next = [&seed](unsigned bound) {
@@ -48,7 +48,7 @@ void fillAssociates() {
     set(&HtmDataSet::In_name, "テスト 会員" + std::to_string(i));
     set(&HtmDataSet::In_sName, "テスト 会員" + std::to_string(sponsor));
     set(&HtmDataSet::In_country, "JPN");
-    set(&HtmDataSet::In_level, std::to_string(level[i]));
+    if (withLevels) set(&HtmDataSet::In_level, std::to_string(level[i]));
     set(&HtmDataSet::In_enrLvl, next(3) == 0 ? "DD" : "MB");
     set(&HtmDataSet::In_topEnrLvl, "DD");
     set(&HtmDataSet::In_ao, next(2) ? "Y" : "N");
@@ -73,21 +73,27 @@ void fillAssociates() {
   }
 }
 
-void BM_RebuildTree(benchmark::State& state) {
-  fillAssociates();
+void rebuild(benchmark::State& state, bool withLevels) {
+  fillAssociates(withLevels);
   title_bp = "BP2015-06";
   for (auto _ : state) {
     for (bool& flag : calc_gpv_flag)
       flag = false;
-    tree.Format();
-    tree.DataSourceRead();
-    setEntryBp();
-    TableSort();
+    MakeTree();
     benchmark::DoNotOptimize(tree.Out_maximum_of_column());
   }
   state.counters["rows"] = static_cast<double>(tree.OutRowNum());
   state.counters["columns"] = static_cast<double>(tree.Out_maximum_of_column() + 1);
 }
+
+void BM_RebuildTree(benchmark::State& state) {
+  rebuild(state, true);
+}
 BENCHMARK(BM_RebuildTree)->Unit(benchmark::kMicrosecond);
+
+void BM_RebuildTreeDerivingLevels(benchmark::State& state) {
+  rebuild(state, false);
+}
+BENCHMARK(BM_RebuildTreeDerivingLevels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,19 +1,18 @@
 // The markers of the two tag styles of the HTML genealogy report.
 #include "data/HtmReadCommon.h"
 
-namespace htmread {
+namespace htmlreport {
 
 const ReportStyle kLowerStyle = {
     .meta = {R"(<META HTTP-EQUIV="Content-Type" content="text/html">)", {}},
     .titleRequired = true,
-    .ownerCell = {R"(<td class="bodyBold" width=)", {}},
+    .boldCell = {R"(<td class="bodyBold" width=)", {}},
+    .cellEnd = "</td>",
     .cNoCut = "<br>",
-    .countryCut = "</td>",
     .timeCell = R"(<td class="W" align="right">)",
     .timeCut = "</td>",
     .timeEnd = "  ",
     .timeJoinBlanks = false,
-    .infoCell = {R"(<td class="bodyBold" width=)", {}},
     .infoCut = "現在の情報</td>",
     .levelCut = "</td>",
     .legKey = " レッグ番号＝ ",
@@ -41,14 +40,13 @@ const ReportStyle kUpperStyle = {
     .meta = {R"(<META http-equiv=Content-Type content="text/html; charset=utf-8">)",
              R"(<META content="text/html; charset=utf-8" http-equiv=Content-Type>)"},
     .titleRequired = false,
-    .ownerCell = {"<TD class=bodyBold width=", "<TD class=bodyBold height="},
+    .boldCell = {"<TD class=bodyBold width=", "<TD class=bodyBold height="},
+    .cellEnd = "</TD>",
     .cNoCut = "<BR>",
-    .countryCut = "</TD>",
     .timeCell = "<TD class=W align=right>",
     .timeCut = " </TD></TR>",
     .timeEnd = "   ",
     .timeJoinBlanks = true,
-    .infoCell = {"<TD class=bodyBold width=", "<TD class=bodyBold height="},
     .infoCut = "現在の情報</TD>",
     .levelCut = "</TD></TR>",
     .legKey = ">レッグ番号＝ ",
@@ -72,4 +70,4 @@ const ReportStyle kUpperStyle = {
     .cleanNames = false,
 };
 
-}  // namespace htmread
+}  // namespace htmlreport

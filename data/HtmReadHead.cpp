@@ -1,37 +1,45 @@
 // Header block and column titles of an HTML genealogy report, shared by both
-// tag styles: owner, report time, date of the information, filters, business
-// period, titles, and the preparation of the row part.
+// tag styles, one step per part of the report: style and title, owner,
+// report time, information date, filters, business period, titles, and the
+// preparation of the row part.
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "data/MarkerDeletion.h"
+#include "data/TextCursor.h"
+#include "data/TextNumber.h"
+#include "toolkit/private/TextOps.h"
 
-namespace htmread {
+namespace htmlreport {
 namespace {
 
-WSCstring Utf8(std::string_view s) {
+WSCstring utf8(std::string_view s) {
   return WSCstring(s, WS_EN_UTF8);
 }
 
-// A leg list: the text up to the first of the three cuts, on one line,
-// without leading blanks, its commas turned into "と".
-std::string LegList(std::string_view rest, const ReportStyle& s) {
-  std::string_view v = rest;
-  for (const std::string_view cut : s.legCuts)
-    v = CutAt(v, cut);
-  return ReplaceAll(StripBlanks(RemoveLineFeeds(v)), ",", "と");
+// A copy of what remains up to `cut`, on one line, without leading blanks.
+std::string oneLine(const TextCursor& c, std::string_view cut) {
+  return std::string(textops::StripBlanks(textops::RemoveLineFeeds(c.until(cut))));
 }
 
-// The owner's name: the owner cell's text up to the control-number caption,
-// read without leading blanks and line feeds. False when the caption is
-// missing.
-bool OwnerName(std::string_view cell, std::string* name) {
+// Makes `text` hold what remains at the cursor, keeping its label.
+void keepRest(WSCstring& text, const TextCursor& c) {
+  if (c.offset() == 0) return;
+  const long label = text.getEncoding();
+  // The remainder moves to the front of the text's own buffer.
+  text.setString(std::string_view(text.utf8()).substr(c.offset()), WS_EN_UTF8);
+  text.setEncoding(label);
+}
+
+// The owner's name: the cell's text up to the control-number caption, read
+// without leading blanks and line feeds. False when the caption is missing.
+bool ownerName(std::string_view cell, std::string* name) {
   static constexpr std::string_view kCaption = " －コントロール番号";
   std::string copy;
   bool found = false;
-  for (const char c : StripBlanks(cell)) {
+  for (const char c : textops::StripBlanks(cell)) {
     if (c == '\n') continue;
     copy.push_back(c);
     if (c == kCaption.back() && copy.ends_with(kCaption)) {
@@ -41,169 +49,189 @@ bool OwnerName(std::string_view cell, std::string* name) {
   }
   if (!found) return false;
   copy.resize(copy.size() - kCaption.size());
-  copy = ReplaceAll(copy, ",", " ");
-  copy = ReplaceAll(copy, "  ", " ");
-  *name = std::string(CutAt(copy, "  "));
+  copy = textops::ReplaceAll(copy, ",", " ");
+  copy = textops::ReplaceAll(copy, "  ", " ");
+  if (name != nullptr) *name = std::string(textops::CutAt(copy, "  "));
   return true;
+}
+
+// A leg list: the text up to the first of the three cuts, on one line,
+// without leading blanks, its commas turned into "と".
+std::string legList(const TextCursor& c, const ReportStyle& s) {
+  std::string_view v = c.rest();
+  for (const std::string_view cut : s.legCuts)
+    v = textops::CutAt(v, cut);
+  return textops::ReplaceAll(textops::StripBlanks(textops::RemoveLineFeeds(v)), ",", "と");
+}
+
+bool findStyleAndTitle(TextCursor& c, const ReportStyle& s) {
+  if (c.findFirst(s.meta) == TextCursor::npos) return false;
+  return c.seek("ユニラテラル系図") || !s.titleRequired;
+}
+
+// Drops to the owner cell: the first bold cell, of either form, whose own
+// text holds the control-number caption, so that a bold cell before it (a
+// caption of the report, say) is passed over. When no cell holds the caption
+// within its bounds, the first bold cell, read as far as the caption lies.
+// Each form's next cell is searched for only once the probe has passed it.
+bool seekOwnerCell(TextCursor& c, const ReportStyle& s) {
+  TextCursor probe = c;
+  std::size_t next[2];
+  for (int k = 0; k < 2; ++k)
+    next[k] = s.boldCell[k].empty() ? TextCursor::npos : probe.find(s.boldCell[k]);
+  for (;;) {
+    const std::size_t cell = std::min(next[0], next[1]);
+    if (!probe.moveTo(cell) || !probe.dropPast(">")) break;
+    if (ownerName(probe.until(s.cellEnd), nullptr)) return c.moveTo(cell);
+    // A cell that starts inside this one holds no caption either.
+    if (!probe.seek(s.cellEnd)) break;
+    for (int k = 0; k < 2; ++k) {
+      if (next[k] != TextCursor::npos && next[k] < probe.offset())
+        next[k] = probe.find(s.boldCell[k]);
+    }
+  }
+  return c.seekFirst(s.boldCell);
+}
+
+bool readOwner(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
+  if (!seekOwnerCell(c, s) || !c.dropPast(">")) return false;
+  std::string name;
+  if (!ownerName(c.rest(), &name)) return false;
+  d.ownerName = utf8(name);
+  c.dropPast("－コントロール番号：");
+  d.ownerCNo = utf8(textops::RemoveLineFeeds(c.until(s.cNoCut)));
+  c.dropPast("登録国 ");
+  d.ownerCountry = utf8(textops::RemoveLineFeeds(c.until(s.cellEnd)));
+  return true;
+}
+
+void readReportTime(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
+  c.seek(s.timeCell);
+  c.dropPast(">");
+  std::string time(textops::CutAt(oneLine(c, s.timeCut), s.timeEnd));
+  if (s.timeJoinBlanks) time = textops::ReplaceAll(time, "  ", " ");
+  d.reportTime = utf8(time);
+}
+
+// The date of the information, in the next bold cell of either form.
+// Cutting before replacing the first two "&nbsp;" gives the same text:
+// neither marker can overlap the other.
+void readInfoDate(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
+  c.seekFirst(s.boldCell);
+  c.dropPast(">");
+  const std::string spaced = textops::ReplaceAll(c.until(s.infoCut), "&nbsp;", " ", 2);
+  d.infoDate = utf8(textops::CutAt(textops::StripBlanks(textops::RemoveLineFeeds(spaced)), "  "));
+}
+
+// Level depth, leg filter (or the legs it excludes) and invalid legs, each
+// only when its caption is there.
+void readFilters(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
+  if (c.dropPast("表示レベルの深さ： ＝ ")) d.levelDepth = utf8(oneLine(c, s.levelCut));
+  if (c.dropPast(s.legKey)) d.legFilter = utf8(legList(c, s));
+  if (c.dropPast("Leg Number NOT equals ")) d.legFilter = utf8(legList(c, s) + "を除く");
+  if (c.dropPast(s.invalidKey)) {
+    const std::string legs = oneLine(c, s.invalidCut);
+    d.invalidLegs = utf8(textops::ReplaceAll(legs, ",", "と"));
+  }
+}
+
+void readBusinessPeriod(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
+  c.dropPast("ビジネス・ピリオド：");
+  d.businessPeriod = utf8(oneLine(c, s.bpCut));
+}
+
+// The title row, from the first title cell to the first data row, whose
+// offset goes to *firstRow (npos when there is none). False when there is no
+// data row and the report says that the query found nothing.
+bool readTitles(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t* firstRow) {
+  c.seek(s.tableEnd);
+  c.seek(s.titleCell);
+  *firstRow = c.find(s.firstRow);
+  std::string_view row = c.rest();
+  if (*firstRow != TextCursor::npos) {
+    row = row.substr(0, *firstRow - c.offset());
+  } else if (textops::Contains(row, "このクエリーからのデータは抽出されませんでした")) {
+    return false;
+  }
+  std::string titles(row);
+  for (const std::string_view x : s.titleDeletions)
+    titles = textops::DeleteAll(titles, x);
+
+  int column = 0;
+  int blanks = 0;
+  if (titles.empty()) return true;
+  forEachCell(titles, [&](std::string_view piece) {
+    const std::string_view title = s.stripTitles ? textops::StripBlanks(piece) : piece;
+    if (title.empty()) {
+      WSCstring numbered("（空白");
+      numbered << ++blanks << "）";
+      d.In_item_name(column, numbered);
+    } else {
+      d.In_item_name(column, utf8(title));
+    }
+    return ++column < 100;
+  });
+  return true;
+}
+
+// The row part: from the first data row's class value to the subtotal
+// cell's caption, without links, images, blanks and thousands separators.
+// It replaces the text; d.srcRowNum becomes its piece count.
+bool prepareRows(TextCursor& c, const ReportStyle& s, HtmDataSet& d, std::size_t firstRow,
+                 WSCstring& text, std::span<HtmRowPiece> pieces) {
+  if (firstRow != TextCursor::npos) c.moveTo(firstRow + s.rowSplit.size());
+  std::string_view rowPart = c.rest();
+  if (const std::size_t p = textops::Find(rowPart, s.subtotal); p != textops::npos)
+    rowPart = rowPart.substr(0, p + s.subtotalHead.size());
+  // Reused from one report to the next, so that a new report of no greater
+  // size costs no fresh memory.
+  thread_local std::string rows;
+  deleteMarkers(rowPart, s.rowDeletions, rows);
+
+  const long long count = splitPieces(rows, s.rowSplit, pieces);
+  d.srcRowNum = clampToInt(count);
+  const long label = text.getEncoding();
+  text.setString(rows, WS_EN_UTF8);
+  text.setEncoding(label);
+  return count <= 100;
 }
 
 }  // namespace
 
-bool ReadReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text) {
-  const std::string_view all = text.utf8();
-  std::size_t pos = 0;  // the front of what remains of the text
-  const auto rest = [&] { return all.substr(pos); };
-  // Offset of the first x in what remains, or npos.
-  const auto find = [&](std::string_view x) {
-    const std::size_t p = Find(rest(), x);
-    return p == npos ? npos : pos + p;
-  };
-  // Offset of whichever of the markers comes first, or npos. A cell written
-  // in one form must not be passed over for a later cell written in the
-  // other.
-  const auto findEither = [&](const std::string_view(&xs)[2]) {
-    std::size_t first = npos;
-    for (const std::string_view x : xs) {
-      if (x.empty()) continue;
-      first = std::min(first, find(x));
-    }
-    return first;
-  };
-  // Leaves only what remains in the text.
-  const auto consume = [&] {
-    if (pos == 0) return;
-    const long label = text.getEncoding();
-    const std::string remainder(rest());
-    text.setString(remainder, WS_EN_UTF8);
-    text.setEncoding(label);
-  };
-  const auto dropPast = [&](std::string_view x) {
-    const std::size_t p = find(x);
-    if (p == npos) return false;
-    pos = p + x.size();
-    return true;
-  };
-
-  // Style and report title.
-  if (findEither(s.meta) == npos) return false;
-  if (const std::size_t p = find("ユニラテラル系図"); p != npos) {
-    pos = p;
-  } else if (s.titleRequired) {
-    return false;
+long long splitPieces(std::string_view text, std::string_view split,
+                      std::span<HtmRowPiece> pieces) {
+  if (text.empty()) return 0;
+  long long count = 0;
+  for (std::size_t from = 0;; from += split.size()) {
+    const std::size_t next = split.empty() ? textops::npos : textops::Find(text, split, from);
+    if (static_cast<unsigned long long>(count) < pieces.size())
+      pieces[static_cast<std::size_t>(count)] = {from, next == textops::npos ? text.size() : next};
+    ++count;
+    if (next == textops::npos) return count;
+    from = next;
   }
-
-  // Owner cell: name, control number, country.
-  if (const std::size_t p = findEither(s.ownerCell); p != npos) {
-    pos = p;
-  } else {
-    consume();
-    return false;
-  }
-  if (!dropPast(">")) {
-    consume();
-    return false;
-  }
-  std::string ownerName;
-  if (!OwnerName(rest(), &ownerName)) {
-    consume();
-    return false;
-  }
-  d.ownerName = Utf8(ownerName);
-  dropPast("－コントロール番号：");
-  d.ownerCNo = Utf8(RemoveLineFeeds(CutAt(rest(), s.cNoCut)));
-  dropPast("登録国 ");
-  d.ownerCountry = Utf8(RemoveLineFeeds(CutAt(rest(), s.countryCut)));
-
-  // Report time.
-  if (const std::size_t p = find(s.timeCell); p != npos) pos = p;
-  dropPast(">");
-  {
-    const std::string line = RemoveLineFeeds(CutAt(rest(), s.timeCut));
-    std::string time(CutAt(StripBlanks(line), s.timeEnd));
-    if (s.timeJoinBlanks) time = ReplaceAll(time, "  ", " ");
-    d.reportTime = Utf8(time);
-  }
-
-  // Date of the information. Cutting before replacing the first two
-  // "&nbsp;" gives the same text: neither marker can overlap the other.
-  if (const std::size_t p = findEither(s.infoCell); p != npos) pos = p;
-  dropPast(">");
-  {
-    const std::string spaced = ReplaceAll(CutAt(rest(), s.infoCut), "&nbsp;", " ", 2);
-    d.infoDate = Utf8(CutAt(StripBlanks(RemoveLineFeeds(spaced)), "  "));
-  }
-
-  // Optional filters.
-  if (dropPast("表示レベルの深さ： ＝ "))
-    d.levelDepth = Utf8(StripBlanks(RemoveLineFeeds(CutAt(rest(), s.levelCut))));
-  if (dropPast(s.legKey)) d.legFilter = Utf8(LegList(rest(), s));
-  if (dropPast("Leg Number NOT equals ")) d.legFilter = Utf8(LegList(rest(), s) + "を除く");
-  if (dropPast(s.invalidKey)) {
-    const std::string legs = RemoveLineFeeds(CutAt(rest(), s.invalidCut));
-    d.invalidLegs = Utf8(ReplaceAll(StripBlanks(legs), ",", "と"));
-  }
-
-  // Business period.
-  dropPast("ビジネス・ピリオド：");
-  d.businessPeriod = Utf8(StripBlanks(RemoveLineFeeds(CutAt(rest(), s.bpCut))));
-
-  // Title row: from the first title cell to the first data row.
-  if (const std::size_t p = find(s.tableEnd); p != npos) pos = p;
-  if (const std::size_t p = find(s.titleCell); p != npos) pos = p;
-  const std::size_t firstRow = find(s.firstRow);
-  std::string_view titleRow = rest();
-  if (firstRow != npos) {
-    titleRow = all.substr(pos, firstRow - pos);
-  } else if (Contains(titleRow, "このクエリーからのデータは抽出されませんでした")) {
-    consume();
-    return false;
-  }
-  std::string titles(titleRow);
-  for (const std::string_view x : s.titleDeletions)
-    titles = DeleteAll(titles, x);
-
-  // Each title cell is now its opening tag, ">", the title and ">": the
-  // titles are the pieces at odd places.
-  if (!titles.empty()) {
-    const std::string_view t = titles;
-    int column = 0;
-    int blanks = 0;
-    std::size_t from = 0;
-    for (long long k = 0; column < 100; ++k) {
-      const std::size_t next = t.find('>', from);
-      const std::string_view piece = t.substr(from, next == npos ? npos : next - from);
-      if (k % 2 == 1) {
-        const std::string_view title = s.stripTitles ? StripBlanks(piece) : piece;
-        if (title.empty()) {
-          WSCstring numbered("（空白");
-          numbered << ++blanks << "）";
-          d.In_item_name(column, numbered);
-        } else {
-          d.In_item_name(column, Utf8(title));
-        }
-        ++column;
-      }
-      if (next == npos) break;
-      from = next + 1;
-    }
-  }
-
-  // Row part: from the first data row's class value to the subtotal cell's
-  // caption, without links, images, blanks and thousands separators.
-  if (firstRow != npos) pos = firstRow + s.rowSplit.size();
-  std::string_view rowPart = rest();
-  if (const std::size_t p = Find(rowPart, s.subtotal); p != npos)
-    rowPart = rowPart.substr(0, p + s.subtotalHead.size());
-  std::string rows = DeleteAll(rowPart, s.rowDeletions[0]);
-  for (std::size_t i = 1; i < std::size(s.rowDeletions); ++i)
-    rows = DeleteAll(rows, s.rowDeletions[i]);
-
-  const long long pieces = CountPieces(rows, s.rowSplit);
-  d.srcRowNum = pieces > INT_MAX ? INT_MAX : static_cast<int>(pieces);
-  const long label = text.getEncoding();
-  text.setString(rows, WS_EN_UTF8);
-  text.setEncoding(label);
-  return pieces <= 100;
 }
 
-}  // namespace htmread
+bool readReportHead(HtmDataSet& d, const ReportStyle& s, WSCstring& text,
+                    std::span<HtmRowPiece> pieces, bool* prepared) {
+  *prepared = false;
+  TextCursor c(text.utf8());
+  std::size_t firstRow = TextCursor::npos;
+  if (!findStyleAndTitle(c, s)) return false;
+  if (!readOwner(c, s, d)) {
+    keepRest(text, c);
+    return false;
+  }
+  readReportTime(c, s, d);
+  readInfoDate(c, s, d);
+  readFilters(c, s, d);
+  readBusinessPeriod(c, s, d);
+  if (!readTitles(c, s, d, &firstRow)) {
+    keepRest(text, c);
+    return false;
+  }
+  *prepared = true;
+  return prepareRows(c, s, d, firstRow, text, pieces);
+}
+
+}  // namespace htmlreport

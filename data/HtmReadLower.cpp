@@ -1,33 +1,44 @@
 // HTML genealogy report in the lower-case tag style, read in two stages: the
 // header stage on the GUI thread, then one row step per row on the loading
 // thread, which may be cancelled through dialog_vis_status.
-#include <climits>
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "data/TextNumber.h"
+#include "toolkit/private/TextOps.h"
 
-using htmread::kLowerStyle;
+using htmlreport::kLowerStyle;
 
 namespace {
 
 // Whether a piece of text split at `split` can begin, or end, at byte `at`:
 // the remembered bounds of a piece are used only when they still can.
-bool StartsPiece(std::string_view text, std::string_view split, std::size_t at) {
+bool startsPiece(std::string_view text, std::string_view split, std::size_t at) {
   return at == 0 || (at >= split.size() && at <= text.size() &&
                      text.substr(at - split.size(), split.size()) == split);
 }
 
-bool EndsPiece(std::string_view text, std::string_view split, std::size_t at) {
+bool endsPiece(std::string_view text, std::string_view split, std::size_t at) {
   return at == text.size() || (at < text.size() && text.substr(at, split.size()) == split);
 }
 
 }  // namespace
 
 bool HtmDataSet::HtmOnly_HeaderRead() {
-  ForgetRowPieces();
+  forgetRowPieces();
   if (html == nullptr) return false;
-  const bool ok = htmread::ReadReportHead(*this, kLowerStyle, *html);
-  RememberRowPieces();
+  bool prepared = false;
+  const bool ok = htmlreport::readReportHead(*this, kLowerStyle, *html, rowPieces, &prepared);
+  if (prepared) {
+    // The pieces the header stage found are those of the text it left.
+    rowCacheTotal = srcRowNum;
+    rowCacheKept = std::min(rowCacheTotal, rowPieceMax);
+    rowCacheText = html;
+    rowCacheData = html->utf8().data();
+    rowCacheBytes = html->utf8().size();
+  } else {
+    rememberRowPieces();
+  }
   return ok;
 }
 
@@ -51,22 +62,22 @@ bool HtmDataSet::HtmOnly_RecordRead(int a) {
     } else if (cached && a < rowCacheKept) {
       begin = rowPieces[a].begin;
       end = rowPieces[a].end;
-      found = begin <= end && StartsPiece(text, split, begin) && EndsPiece(text, split, end);
+      found = begin <= end && startsPiece(text, split, begin) && endsPiece(text, split, end);
       fresh = !found;
     } else if (cached) {
       const std::size_t from = rowPieces[rowCacheKept - 1].begin;
-      found = StartsPiece(text, split, from) &&
-              htmread::FindPiece(text, split, a, rowCacheKept - 1, from, &begin, &end);
-      fresh = !StartsPiece(text, split, from);
+      found = startsPiece(text, split, from) &&
+              textops::FindPiece(text, split, a, rowCacheKept - 1, from, &begin, &end);
+      fresh = !startsPiece(text, split, from);
     }
-    if (fresh) found = htmread::FindPiece(text, split, a, 0, 0, &begin, &end);
+    if (fresh) found = textops::FindPiece(text, split, a, 0, 0, &begin, &end);
     if (found) piece = text.substr(begin, end - begin);
   }
-  return htmread::ReadReportRow(*this, kLowerStyle, a, piece, &dialog_vis_status) !=
-         htmread::RowEnd::Cancelled;
+  return htmlreport::readReportRow(*this, kLowerStyle, a, piece, &dialog_vis_status) !=
+         htmlreport::RowEnd::Cancelled;
 }
 
-void HtmDataSet::ForgetRowPieces() {
+void HtmDataSet::forgetRowPieces() {
   rowCacheText = nullptr;
   rowCacheData = nullptr;
   rowCacheBytes = 0;
@@ -74,26 +85,13 @@ void HtmDataSet::ForgetRowPieces() {
   rowCacheKept = 0;
 }
 
-void HtmDataSet::RememberRowPieces() {
-  ForgetRowPieces();
+void HtmDataSet::rememberRowPieces() {
+  forgetRowPieces();
   if (html == nullptr) return;
   const std::string_view text = html->utf8();
-  const std::string_view split = kLowerStyle.rowSplit;
-  if (!text.empty()) {
-    long long total = 0;
-    std::size_t from = 0;
-    for (;;) {
-      const std::size_t next = htmread::Find(text, split, from);
-      if (total < rowPieceMax) {
-        rowPieces[total] = {from, next == std::string_view::npos ? text.size() : next};
-        rowCacheKept = static_cast<int>(total + 1);
-      }
-      ++total;
-      if (next == std::string_view::npos) break;
-      from = next + split.size();
-    }
-    rowCacheTotal = total > INT_MAX ? INT_MAX : static_cast<int>(total);
-  }
+  const long long total = htmlreport::splitPieces(text, kLowerStyle.rowSplit, rowPieces);
+  rowCacheTotal = clampToInt(total);
+  rowCacheKept = std::min(rowCacheTotal, rowPieceMax);
   rowCacheText = html;
   rowCacheData = text.data();
   rowCacheBytes = text.size();

@@ -5,8 +5,9 @@
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "toolkit/private/TextOps.h"
 
-namespace htmread {
+namespace htmlreport {
 namespace {
 
 enum class Test { Equals, Contains };
@@ -88,42 +89,50 @@ constexpr TitleRule kTitleRules[] = {
     {Test::Contains, "Order(s) in prior 6 BP's", nullptr, false},
 };
 
-const TitleRule* RuleFor(std::string_view title) {
+const TitleRule* ruleFor(std::string_view title) {
   for (const TitleRule& rule : kTitleRules) {
-    const bool match = rule.test == Test::Equals ? title == rule.key : Contains(title, rule.key);
+    const bool match =
+        rule.test == Test::Equals ? title == rule.key : textops::Contains(title, rule.key);
     if (match) return &rule;
   }
   return nullptr;
 }
 
-// The rule found for the title of each column the last time this thread
-// read a row, so that the rows after the first look each title up once per
-// column instead of once per rule. An entry counts only for the very title
-// it was found for.
+// The rule found for the title of each column, kept by this thread for as
+// long as the titles of the table it was found for stay unchanged, so that
+// each title is read and looked up once per report instead of once per row.
 struct RuleMemo {
-  std::string title;
-  const TitleRule* rule = nullptr;
-  bool known = false;
+  const HtmDataSet* table = nullptr;
+  unsigned long long version = 0;
+  const TitleRule* rule[100] = {};
+  bool known[100] = {};
 };
-thread_local RuleMemo ruleMemo[100];
+thread_local RuleMemo ruleMemo;
 
-const TitleRule* RuleForColumn(int column, std::string_view title) {
-  if (column < 0 || column >= static_cast<int>(std::size(ruleMemo))) return RuleFor(title);
-  RuleMemo& memo = ruleMemo[column];
-  if (!memo.known || memo.title != title) {
-    memo.title.assign(title);
-    memo.rule = RuleFor(title);
-    memo.known = true;
+const TitleRule* ruleForColumn(const HtmDataSet& d, int column) {
+  RuleMemo& memo = ruleMemo;
+  if (memo.table != &d || memo.version != d.titleVersion()) {
+    memo = RuleMemo();
+    memo.table = &d;
+    memo.version = d.titleVersion();
   }
-  return memo.rule;
+  const bool kept = column >= 0 && column < static_cast<int>(std::size(memo.rule));
+  if (kept && memo.known[column]) return memo.rule[column];
+  WSCstring title;
+  d.Out_item_name(column, &title);
+  const TitleRule* rule = ruleFor(title.utf8());
+  if (kept) {
+    memo.rule[column] = rule;
+    memo.known[column] = true;
+  }
+  return rule;
 }
 
-void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view title,
-               std::string_view cell) {
-  const TitleRule* rule = RuleForColumn(column, title);
+void storeCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::string_view cell) {
+  const TitleRule* rule = ruleForColumn(d, column);
   if (rule == nullptr || rule->store == nullptr) return;
   if (rule->isName && s.cleanNames) {
-    (d.*rule->store)(a, WSCstring(ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
+    (d.*rule->store)(a, WSCstring(textops::ReplaceAll(cell, "  ", " ", 1), WS_EN_UTF8));
   } else {
     (d.*rule->store)(a, WSCstring(cell, WS_EN_UTF8));
   }
@@ -131,44 +140,40 @@ void StoreCell(HtmDataSet& d, const ReportStyle& s, int a, int column, std::stri
 
 }  // namespace
 
-RowEnd ReadReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_view piece,
+RowEnd readReportRow(HtmDataSet& d, const ReportStyle& s, int a, std::string_view piece,
                      const std::atomic<bool>* open) {
   // The rest of the row's class attribute goes first.
-  if (const std::size_t p = piece.find('>'); p != npos) piece.remove_prefix(p + 1);
-  std::string row = DeleteAll(piece, s.rowClose);
+  if (const std::size_t p = piece.find('>'); p != std::string_view::npos)
+    piece.remove_prefix(p + 1);
+  std::string row = textops::DeleteAll(piece, s.rowClose);
 
   // The last data row shares its piece with the subtotal row.
   RowEnd end = RowEnd::Read;
-  if (Contains(row, s.subtotalHead)) {
-    if (const std::size_t p = Find(row, s.rowOpen); p != npos) row.resize(p);
+  if (textops::Contains(row, s.subtotalHead)) {
+    if (const std::size_t p = textops::Find(row, s.rowOpen); p != textops::npos) row.resize(p);
     if (static_cast<long long>(d.srcRowNum) - 1 > a) d.srcRowNum = a + 1;
     end = RowEnd::Subtotal;
   }
 
-  // Each cell is its opening tag, ">", its text and ">": the cells are the
-  // pieces at odd places.
-  const std::string_view r = row;
-  if (r.empty()) return end;
+  // The cells are the pieces at odd places.
+  if (row.empty()) return end;
   int column = 0;
-  std::size_t from = 0;
-  WSCstring title;
-  for (long long k = 0;; ++k) {
-    const std::size_t next = r.find('>', from);
-    if (k % 2 == 1) {
-      if (open != nullptr && !open->load()) {
-        d.srcRowNum = 0;
-        return RowEnd::Cancelled;
-      }
-      const std::string_view cell = r.substr(from, next == npos ? npos : next - from);
-      if (Contains(cell, s.rowEndCell)) return end;
-      d.Out_item_name(column, &title);
-      StoreCell(d, s, a, column, title.utf8(), cell);
-      if (column < INT_MAX) ++column;
+  bool cancelled = false;
+  forEachCell(row, [&](std::string_view cell) {
+    if (open != nullptr && !open->load()) {
+      cancelled = true;
+      return false;
     }
-    if (next == npos) break;
-    from = next + 1;
+    if (textops::Contains(cell, s.rowEndCell)) return false;
+    storeCell(d, s, a, column, cell);
+    if (column < INT_MAX) ++column;
+    return true;
+  });
+  if (cancelled) {
+    d.srcRowNum = 0;
+    return RowEnd::Cancelled;
   }
   return end;
 }
 
-}  // namespace htmread
+}  // namespace htmlreport

@@ -2,26 +2,25 @@
 // header, then every row up to the row count or the subtotal row.
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
+#include "toolkit/private/TextOps.h"
 
-using htmread::kUpperStyle;
+using htmlreport::kUpperStyle;
 
 bool HtmDataSet::HtmDataRead() {
-  ForgetRowPieces();
+  forgetRowPieces();
   if (html == nullptr) return false;
-  if (!htmread::ReadReportHead(*this, kUpperStyle, *html)) return false;
+  HtmRowPiece pieces[rowPieceMax];
+  bool prepared = false;
+  if (!htmlreport::readReportHead(*this, kUpperStyle, *html, pieces, &prepared)) return false;
 
+  // At most 100 pieces: every one of them is among those kept.
   const int rows = srcRowNum;
   const std::string_view text = html->utf8();
-  const std::string_view split = kUpperStyle.rowSplit;
-  std::size_t from = 0;
   for (int r = 0; r < rows; ++r) {
-    const std::size_t next = htmread::Find(text, split, from);
-    const std::string_view piece =
-        text.substr(from, next == std::string_view::npos ? std::string_view::npos : next - from);
-    if (htmread::ReadReportRow(*this, kUpperStyle, r, piece, nullptr) == htmread::RowEnd::Subtotal)
+    const std::string_view piece = text.substr(pieces[r].begin, pieces[r].end - pieces[r].begin);
+    if (htmlreport::readReportRow(*this, kUpperStyle, r, piece, nullptr) ==
+        htmlreport::RowEnd::Subtotal)
       break;
-    if (next == std::string_view::npos) break;
-    from = next + split.size();
   }
   return true;
 }

@@ -1,15 +1,15 @@
 #include "data/QeldData.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/HtmData.h"
+#include "data/MonthNames.h"
 #include "data/TextNumber.h"
-#include "toolkit/WStextOps.h"
+#include "toolkit/private/TextOps.h"
 
 namespace {
 
@@ -75,17 +75,17 @@ WSCstring textOf(std::string_view bytes, long encoding) {
   return text;
 }
 
-WSCstring asUtf8(WSCstring text) {
-  text.setEncoding(WS_EN_UTF8);
-  return text;
-}
-
 // The decimal text of a + b, each read as a 32-bit integer; the sum is taken
 // in 64 bits and clamped to the 32-bit range, so it never wraps.
 WSCstring sumText(const WSCstring& a, const WSCstring& b) {
   const int64_t sum = int64_t{textNumber(a)} + textNumber(b);
   WSCstring text;
   text << clampToInt(sum);
+  return text;
+}
+
+WSCstring asUtf8(WSCstring text) {
+  text.setEncoding(WS_EN_UTF8);
   return text;
 }
 
@@ -100,11 +100,8 @@ void readInfoDate(const WSCstring& field) {
     if (time.getWords(":") == 2) {
       WSCstring hour = time.getWord(0, ":");
       const WSCstring minute = time.getWord(1, ":");
-      static constexpr const char* kPadded[] = {"01", "02", "03", "04", "05",
-                                                "06", "07", "08", "09"};
-      static constexpr const char* kPlain[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-      for (size_t k = 0; k < std::size(kPadded); ++k)
-        hour.replaceString(kPadded[k], kPlain[k], 1);
+      for (int k = 0; k < months::kZeroLed; ++k)
+        hour.replaceString(months::kTwoDigits[k], months::kPlain[k], 1);
       x = WSCstring();
       x << date << " " << hour << ":" << minute;
     }
@@ -139,52 +136,39 @@ void readOwnerField(const WSCstring& name, const WSCstring& field) {
 
 }  // namespace
 
-QeldDataSet::QeldDataSet() : itemNameMax(100), itemNameNum(0) {
+QeldDataSet::QeldDataSet() {
   Format();
 }
 
 void QeldDataSet::Format() {
-  itemNameMax = 100;
-  for (int i = 0; i < itemNameMax; ++i)
-    item_name[i].clear();
-  itemNameNum = 0;
-}
-
-int QeldDataSet::OutItemNameNum() const {
-  return itemNameNum;
+  for (QeldColumnName& name : item_name)
+    name.text.clear();
+  item_name.clearCount();
 }
 
 void QeldDataSet::In_item_name(int i, WSCstring v) {
-  if (i < 0 || i >= itemNameMax) return;
-  if (i + 1 > itemNameNum) itemNameNum = i + 1;
-  item_name[i] = asUtf8(std::move(v));
+  item_name.store(i, &QeldColumnName::text, asUtf8(std::move(v)));
 }
-
 void QeldDataSet::Out_item_name(int i, WSCstring* d) const {
-  if (!d) return;
-  if (i >= 0 && i < itemNameNum) {
-    *d = asUtf8(item_name[i]);
-  } else {
-    d->clear();
-  }
+  item_name.readText(i, &QeldColumnName::text, d);
 }
 
 bool QeldDataSet::QeldDataRead(WSCstring* text) {
   if (!text || text->isExist(kSignature) < 0) return false;
 
   const long lineCount = text->getLines();
-  dat.srcRowNum = static_cast<int>(std::min<long>(lineCount - 1, INT_MAX));
+  dat.srcRowNum = clampToInt(lineCount - 1);
   if (lineCount <= 1 || lineCount - 1 > kMaxDataLines) return false;
 
   const long encoding = text->getEncoding();
   const std::vector<std::string_view> lines =
-      wstext::Split(text->utf8(), "\n", static_cast<size_t>(lineCount));
+      textops::Split(text->utf8(), "\n", static_cast<size_t>(lineCount));
 
   // Header: names beyond the capacity are dropped, so their columns stay
   // unnamed and are never read. Only this header's columns count, whatever
   // names an earlier read left behind.
   const std::vector<std::string_view> header =
-      wstext::Split(lines[0], "\t", static_cast<size_t>(itemNameMax));
+      textops::Split(lines[0], "\t", static_cast<size_t>(item_name.limit()));
   for (size_t i = 0; i < header.size(); ++i) {
     In_item_name(static_cast<int>(i), textOf(header[i], encoding));
   }
@@ -197,7 +181,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
     converters[j] = findConverter(names[j]);
   }
 
-  const std::vector<std::string_view> owner = wstext::Split(lines[1], "\t", columns);
+  const std::vector<std::string_view> owner = textops::Split(lines[1], "\t", columns);
   for (int j = 0; j < columns; ++j)
     readOwnerField(names[j], textOf(fieldAt(owner, j), encoding));
 
@@ -206,7 +190,7 @@ bool QeldDataSet::QeldDataRead(WSCstring* text) {
   // fill the same field wins.
   for (size_t i = 1; i < lines.size(); ++i) {
     const int r = static_cast<int>(i - 1);
-    const std::vector<std::string_view> fields = wstext::Split(lines[i], "\t", columns);
+    const std::vector<std::string_view> fields = textops::Split(lines[i], "\t", columns);
     for (int j = 0; j < columns; ++j) {
       if (converters[j]) (this->*converters[j])(r, textOf(fieldAt(fields, j), encoding));
     }
@@ -221,13 +205,9 @@ void QeldDataSet::Mm2Mmm(WSCstring v, WSCstring* d) {
     *d = x;
     return;
   }
-  static constexpr const char* kNumbers[] = {"01", "02", "03", "04", "05", "06",
-                                             "07", "08", "09", "10", "11", "12"};
-  static constexpr const char* kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                            "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
   WSCstring month = x.getWord(0, "/");
-  for (size_t k = 0; k < std::size(kNumbers); ++k)
-    month.replaceString(kNumbers[k], kMonths[k], 1);
+  for (int k = 0; k < 12; ++k)
+    month.replaceString(months::kTwoDigits[k], months::kAbbreviations[k], 1);
   WSCstring date;
   date << month << " " << x.getWord(1, "/") << " " << x.getWord(2, "/");
   *d = asUtf8(date);

@@ -5,13 +5,17 @@
 // known column.
 #pragma once
 
+#include "data/SlotTable.h"
 #include "toolkit/WSCstring.h"
+
+// One column name of the export.
+struct QeldColumnName {
+  WSCstring text;
+};
 
 class QeldDataSet {
  private:
-  int itemNameMax;
-  WSCstring item_name[100];
-  int itemNameNum;
+  SlotTable<QeldColumnName, 100> item_name;
 
  public:
   // Path of the chosen export file; Format leaves it alone.
@@ -24,12 +28,10 @@ class QeldDataSet {
   // Forgets the column names of the last read.
   void Format();
 
-  int OutItemNameNum() const;
-  // Stores column name i as UTF-8 when i is below the capacity, raising the
-  // count to i + 1; otherwise does nothing.
+  int OutItemNameNum() const { return item_name.count(); }
+  // Column names follow the storage rule of SlotTable; a name is relabelled
+  // UTF-8 when stored.
   void In_item_name(int i, WSCstring v);
-  // Delivers column name i as UTF-8 when i is below the count, otherwise
-  // clears the destination.
   void Out_item_name(int i, WSCstring* d) const;
 
   // Reads the export text into `dat`, which must be freshly formatted, as

@@ -9,6 +9,7 @@
 // read()/readText(), so the rule is written here once.
 #pragma once
 
+#include <atomic>
 #include <utility>
 
 #include "toolkit/WSCstring.h"
@@ -23,21 +24,33 @@ class SlotTable {
   // maximum is itself a member.
   void setLimit(int limit) { limit_ = limit < Capacity ? limit : Capacity; }
   int limit() const { return limit_; }
-  void clearCount() { count_ = 0; }
+  void clearCount() {
+    count_ = 0;
+    ++version_;
+  }
 
-  Slot& operator[](int i) { return slots_[i]; }
+  // Changes with every store and every access that may write (the non-const
+  // operator[], begin and clearCount), so that a reader may keep what it
+  // derived from the table for as long as the version stays.
+  unsigned long long version() const { return version_; }
+
+  Slot& operator[](int i) {
+    ++version_;
+    return slots_[i];
+  }
   const Slot& operator[](int i) const { return slots_[i]; }
-  Slot* begin() { return slots_; }
+  Slot* begin() {
+    ++version_;
+    return slots_;
+  }
   Slot* end() { return slots_ + Capacity; }
 
   bool readable(int i) const { return i >= 0 && i < count_; }
 
   template <typename Member, typename Value>
   void store(int i, Member Slot::*member, Value&& v) {
-    if (i < 0 || i >= limit_)
-      return;
-    if (i + 1 > count_)
-      count_ = i + 1;
+    if (i < 0 || i >= limit_) return;
+    if (i + 1 > count_) count_ = i + 1;
     slots_[i].*member = std::forward<Value>(v);
   }
 
@@ -50,8 +63,7 @@ class SlotTable {
   // A text member, delivered as UTF-8 and labelled so, whatever the stored
   // label; the destination is cleared outside the count.
   void readText(int i, WSCstring Slot::*member, WSCstring* d) const {
-    if (d == nullptr)
-      return;
+    if (d == nullptr) return;
     if (!readable(i)) {
       d->clear();
       return;
@@ -68,4 +80,11 @@ class SlotTable {
   Slot slots_[Capacity] = {};
   int count_ = 0;
   int limit_ = Capacity;
+  // Each table starts its versions in a range of its own, so that two
+  // tables, one made where the other was, never show the same version.
+  static unsigned long long firstVersion() {
+    static std::atomic<unsigned long long> tables{0};
+    return ++tables << 32;
+  }
+  unsigned long long version_ = firstVersion();
 };

@@ -36,7 +36,9 @@ class WSCstring {
   ~WSCstring() = default;
 
   // Replaces the text by bytes in the given encoding, keeping that label.
-  // Bytes that are not valid Shift_JIS become U+FFFD.
+  // Shift_JIS is read with the Windows variant's extension characters; a
+  // byte pair that no table assigns, or a byte that starts no character,
+  // becomes one U+FFFD, and the character after it is read as itself.
   void setString(const char* bytes, long encoding = WS_EN_DEFAULT);
   void setString(std::string_view bytes, long encoding = WS_EN_DEFAULT);
 

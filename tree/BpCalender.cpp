@@ -1,6 +1,5 @@
 #include "tree/BpCalender.h"
 
-#include "data/TextNumber.h"
 #include "tree/BpDate.h"
 
 namespace {
@@ -39,17 +38,13 @@ void fillDays(long first, WSCstring* months, WSCstring* days) {
 
 void setBpCalender(WSCstring title) {
   title.delString("BP", 1);
-  if (title.getWords("-") != 2) {
+  long year = 0;
+  long period = 0;
+  if (!readValidBp(title, &year, &period)) {
     clearCalender();
     return;
   }
   WSCstring periodPiece = title.getWord(1, "-");
-  const long year = textNumber(title.getWord(0, "-"));
-  const long period = textNumber(periodPiece);
-  if (period < 1 || period > 13 || year < 1994) {
-    clearCalender();
-    return;
-  }
   periodPiece.setEncoding(WS_EN_UTF8);
   calender_bp = WSCstring("BP");
   calender_bp << periodPiece;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+
+#include "data/MonthNames.h"
 #include "data/TextNumber.h"
 
 // Day numbers of the latest BP years and the dates around them exceed 32 bits.
@@ -37,11 +39,6 @@ bool splitBp(const WSCstring& text, long* year, long* period) {
   *year = textNumber(text.getWord(0, "-"));
   *period = textNumber(text.getWord(1, "-"));
   return true;
-}
-
-bool readValidBp(const WSCstring& text, long* year, long* period) {
-  return splitBp(text, year, period) && *period >= 1 && *period <= kBpsPerYear &&
-         *year >= kFirstBpYear;
 }
 
 void writeBp(long year, long period, WSCstring* out) {
@@ -90,6 +87,14 @@ long daysFromCivil(long year, long month, long day) {
 
 }  // namespace
 
+bool isValidBp(long year, long period) {
+  return period >= 1 && period <= kBpsPerYear && year >= kFirstBpYear;
+}
+
+bool readValidBp(const WSCstring& text, long* year, long* period) {
+  return splitBp(text, year, period) && isValidBp(*year, *period);
+}
+
 long bpFirstDay(long year, long period) {
   return kFirstBpDay + (year - kFirstBpYear) * kBpsPerYear * kBpDays + (period - 1) * kBpDays;
 }
@@ -99,11 +104,6 @@ int checkLeapYear(int year) {
 }
 
 void StrDate2Num(WSCstring date, WSCstring* year, WSCstring* month, WSCstring* day) {
-  static const char* const kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  static const char* const kZeroDays[9] = {"01", "02", "03", "04", "05", "06", "07", "08", "09"};
-  static const char* const kDigits[12] = {"1", "2", "3", "4",  "5",  "6",
-                                          "7", "8", "9", "10", "11", "12"};
   if (date.getWords(" ") != 3) {
     clearText(year);
     clearText(month);
@@ -114,9 +114,9 @@ void StrDate2Num(WSCstring date, WSCstring* year, WSCstring* month, WSCstring* d
   WSCstring d = date.getWord(1, " ");
   WSCstring y = date.getWord(2, " ");
   for (int i = 0; i < 12; ++i)
-    m.replaceString(kMonths[i], kDigits[i], 1);
-  for (int i = 0; i < 9; ++i)
-    d.replaceString(kZeroDays[i], kDigits[i], 1);
+    m.replaceString(months::kAbbreviations[i], months::kPlain[i], 1);
+  for (int i = 0; i < months::kZeroLed; ++i)
+    d.replaceString(months::kTwoDigits[i], months::kPlain[i], 1);
   y.setEncoding(WS_EN_UTF8);
   m.setEncoding(WS_EN_UTF8);
   d.setEncoding(WS_EN_UTF8);

@@ -50,7 +50,18 @@ bool ChkKonBp(WSCstring title, long year, long period);
 // True when the BP title's period lies before that year and period.
 bool ChkFutureSignup(WSCstring title, long year, long period);
 
-// Helpers shared with the calendar texts.
+// Helpers shared with the calendar texts, the entry periods and the title
+// texts.
+
+// A business period is valid when its period is 1 to 13 and its year 1994 or
+// later.
+bool isValidBp(long year, long period);
+
+// Year and period of a BP text read as every function here reads one: split
+// at "-" into exactly two pieces, each read like strtol. False when the text
+// does not split so or the period is not valid; the outputs are then
+// unspecified.
+bool readValidBp(const WSCstring& text, long* year, long* period);
 
 // Day number of the first day of BP year-period; only for valid BPs.
 long bpFirstDay(long year, long period);

@@ -1,8 +1,6 @@
 #include "tree/TreeData.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -14,7 +12,7 @@ TreeDataSet::TreeDataSet() {
 }
 
 void TreeDataSet::Format() {
-  dataMax = recordCapacity;
+  records.setLimit(recordCapacity);
   for (TreeRecord& r : records) {
     r.row = r.column = r.upRow = r.upColumn = 0;
     r.uplineAngle = r.numAngle = 0;
@@ -33,108 +31,84 @@ void TreeDataSet::Format() {
     r.topEnrLvl.clear();
     r.eDate.clear();
     // The older volumes and autoOrder are set by DataSourceRead for every
-    // record it copies, and records past dataNum are never read.
+    // record it copies, and records past the count are never read.
   }
-  dataNum = 0;
+  records.clearCount();
   rowMax = rowCapacity;
   std::fill(std::begin(rowCount), std::end(rowCount), 0ULL);
   std::fill(std::begin(rowIndex), std::end(rowIndex), 0ULL);
   rowNum = 0;
 }
 
-// ---- field accessors ----
-
-#define TREE_STORE_GUARD                                    \
-  if (i < 0 || i >= dataMax || i >= recordCapacity) return; \
-  if (i + 1 > dataNum) dataNum = i + 1;
-#define TREE_READ_OK (i >= 0 && i < dataNum && i < recordCapacity)
-
-#define TREE_DEFINE_U64(n)                                \
-  void TreeDataSet::In_##n(int i, unsigned long long v) { \
-    TREE_STORE_GUARD                                      \
-    records[i].n = v;                                     \
-  }                                                       \
-  unsigned long long TreeDataSet::Out_##n(int i) const {  \
-    return TREE_READ_OK ? records[i].n : 0ULL;            \
+void TreeDataSet::passThrough(int i, void (HtmDataSet::*read)(int, WSCstring*) const,
+                              WSCstring* d) const {
+  if (d == nullptr) return;
+  if (!records.readable(i)) {
+    d->clear();
+    return;
   }
-#define TREE_DEFINE_I32(n)                  \
-  void TreeDataSet::In_##n(int i, long v) { \
-    TREE_STORE_GUARD                        \
-    records[i].n = clampToInt(v);           \
-  }                                         \
-  int TreeDataSet::Out_##n(int i) const {   \
-    return TREE_READ_OK ? records[i].n : 0; \
-  }
-#define TREE_DEFINE_INT(n)                  \
-  void TreeDataSet::In_##n(int i, int v) {  \
-    TREE_STORE_GUARD                        \
-    records[i].n = v;                       \
-  }                                         \
-  int TreeDataSet::Out_##n(int i) const {   \
-    return TREE_READ_OK ? records[i].n : 0; \
-  }
-#define TREE_DEFINE_TEXT(n)                              \
-  void TreeDataSet::In_##n(int i, WSCstring v) {         \
-    TREE_STORE_GUARD                                     \
-    records[i].n = std::move(v);                         \
-  }                                                      \
-  void TreeDataSet::Out_##n(int i, WSCstring* d) const { \
-    if (!d) return;                                      \
-    if (!TREE_READ_OK) {                                 \
-      d->clear();                                        \
-      return;                                            \
-    }                                                    \
-    *d = records[i].n;                                   \
-    d->setEncoding(WS_EN_UTF8);                          \
-  }
-
-TREE_RECORD_FIELDS(TREE_DEFINE_U64, TREE_DEFINE_I32, TREE_DEFINE_INT, TREE_DEFINE_TEXT)
-
-#undef TREE_DEFINE_U64
-#undef TREE_DEFINE_I32
-#undef TREE_DEFINE_INT
-#undef TREE_DEFINE_TEXT
-
-#define TREE_DEFINE_PASS(n)                              \
-  void TreeDataSet::Out_##n(int i, WSCstring* d) const { \
-    if (!d) return;                                      \
-    if (!TREE_READ_OK) {                                 \
-      d->clear();                                        \
-      return;                                            \
-    }                                                    \
-    dat.Out_##n(records[i].my_htm_index, d);             \
-    d->setEncoding(WS_EN_UTF8);                          \
-  }
-
-TREE_PASS_THROUGH_FIELDS(TREE_DEFINE_PASS)
-
-#undef TREE_DEFINE_PASS
-#undef TREE_STORE_GUARD
-#undef TREE_READ_OK
+  (dat.*read)(records[i].my_htm_index, d);
+  d->setEncoding(WS_EN_UTF8);
+}
 
 // ---- copying the associate table ----
 
+namespace {
+
+using HtmRead = void (HtmDataSet::*)(int, WSCstring*) const;
+
+// The columns of one business period: PPV and PQC in, PQC and QV out.
+struct PeriodVolumes {
+  HtmRead ppv;
+  HtmRead pqc;
+  int TreeRecord::*pqcOut;
+  int TreeRecord::*qvOut;
+};
+
+constexpr PeriodVolumes kPeriodVolumes[] = {
+    {&HtmDataSet::Out_p4Ppv, &HtmDataSet::Out_p4Pqc, &TreeRecord::z4pqc, &TreeRecord::z4qv},
+    {&HtmDataSet::Out_p3Ppv, &HtmDataSet::Out_p3Pqc, &TreeRecord::z3pqc, &TreeRecord::z3qv},
+    {&HtmDataSet::Out_p2Ppv, &HtmDataSet::Out_p2Pqc, &TreeRecord::z2pqc, &TreeRecord::z2qv},
+    {&HtmDataSet::Out_p1Ppv, &HtmDataSet::Out_p1Pqc, &TreeRecord::z1pqc, &TreeRecord::z1qv},
+    {&HtmDataSet::Out_pcPpv, &HtmDataSet::Out_pcPqc, &TreeRecord::pqc, &TreeRecord::qv},
+};
+
+// The control number, or the number at the front of the combined
+// number-and-country cell when the plain one is empty.
+void copyControlNumber(int i, WSCstring* cNo) {
+  dat.Out_cNo(i, cNo);
+  if (cNo->getChars() != 0) return;
+  dat.Out_cNo_country(i, cNo);
+  cNo->delHeadSpace();
+  const long blank = cNo->isExist(" ");
+  if (blank >= 0) cNo->cutString(blank);
+}
+
+// The first name cell that holds text; the company name when none does.
+void copyName(int i, WSCstring* name) {
+  dat.Out_name(i, name);
+  if (name->getChars() == 0) dat.Out_name_area(i, name);
+  if (name->getChars() == 0) dat.Out_name_address(i, name);
+  if (name->getChars() == 0) dat.Out_companyName(i, name);
+}
+
+// A GPV that the input may leave out: -1 for an empty text.
+int givenGpv(const WSCstring& text) {
+  return text.getChars() == 0 ? -1 : textNumber(text);
+}
+
+}  // namespace
+
 void TreeDataSet::DataSourceRead() {
   const int count = dat.OutDataNum();
-  const int capacity = std::min(dataMax, recordCapacity);
   WSCstring text;
   WSCstring second;
-  for (int i = 0; i < count && dataNum < capacity; ++i) {
-    TreeRecord& r = records[dataNum];
+  for (int i = 0; i < count && records.count() < records.limit(); ++i) {
+    const int at = records.count();
+    TreeRecord& r = records[at];
 
-    dat.Out_cNo(i, &r.cNo);
-    if (r.cNo.getChars() == 0) {
-      dat.Out_cNo_country(i, &r.cNo);
-      r.cNo.delHeadSpace();
-      const long blank = r.cNo.isExist(" ");
-      if (blank >= 0) r.cNo.cutString(blank);
-    }
-
-    dat.Out_name(i, &r.name);
-    if (r.name.getChars() == 0) dat.Out_name_area(i, &r.name);
-    if (r.name.getChars() == 0) dat.Out_name_address(i, &r.name);
-    if (r.name.getChars() == 0) dat.Out_companyName(i, &r.name);
-
+    copyControlNumber(i, &r.cNo);
+    copyName(i, &r.name);
     dat.Out_sNo(i, &r.sNo);
     dat.Out_sName(i, &r.sName);
     dat.Out_level(i, &r.level);
@@ -145,21 +119,14 @@ void TreeDataSet::DataSourceRead() {
     dat.Out_eDate(i, &r.eDate);
     dat.Out_ao(i, &r.autoOrder);
 
-    // PQC and QV = PPV + PQC of one period; the sum is held to 32 bits.
-    const auto volumes = [&](void (HtmDataSet::*ppv)(int, WSCstring*) const,
-                             void (HtmDataSet::*pqc)(int, WSCstring*) const, int* outPqc,
-                             int* outQv) {
-      (dat.*ppv)(i, &text);
-      (dat.*pqc)(i, &second);
-      const int q = textNumber(second);
-      *outPqc = q;
-      *outQv = clampToInt(static_cast<long long>(textNumber(text)) + q);
-    };
-    volumes(&HtmDataSet::Out_p4Ppv, &HtmDataSet::Out_p4Pqc, &r.z4pqc, &r.z4qv);
-    volumes(&HtmDataSet::Out_p3Ppv, &HtmDataSet::Out_p3Pqc, &r.z3pqc, &r.z3qv);
-    volumes(&HtmDataSet::Out_p2Ppv, &HtmDataSet::Out_p2Pqc, &r.z2pqc, &r.z2qv);
-    volumes(&HtmDataSet::Out_p1Ppv, &HtmDataSet::Out_p1Pqc, &r.z1pqc, &r.z1qv);
-    volumes(&HtmDataSet::Out_pcPpv, &HtmDataSet::Out_pcPqc, &r.pqc, &r.qv);
+    // PQC, and QV = PPV + PQC held to 32 bits, of each period.
+    for (const PeriodVolumes& p : kPeriodVolumes) {
+      (dat.*p.ppv)(i, &text);
+      (dat.*p.pqc)(i, &second);
+      const int pqc = textNumber(second);
+      r.*p.pqcOut = pqc;
+      r.*p.qvOut = clampToInt(static_cast<long long>(textNumber(text)) + pqc);
+    }
 
     dat.Out_aoAmount(i, &text);
     r.ao = textNumber(text);
@@ -168,12 +135,12 @@ void TreeDataSet::DataSourceRead() {
 
     r.z4UplineGpv = r.z3UplineGpv = r.z2UplineGpv = -1;
     dat.Out_p1UplineGpv(i, &text);
-    r.z1UplineGpv = text.getChars() == 0 ? -1 : textNumber(text);
+    r.z1UplineGpv = givenGpv(text);
     dat.Out_pcUplineGpv(i, &text);
-    r.uplineGpv = text.getChars() == 0 ? -1 : textNumber(text);
+    r.uplineGpv = givenGpv(text);
 
-    r.my_htm_index = i;
-    ++dataNum;
+    // The store of the link back counts the record in.
+    In_my_htm_index(at, i);
   }
 }
 
@@ -197,7 +164,7 @@ int compareColumn(void const* a, void const* b) {
 }
 
 void TreeDataSet::sortRange(int start, int count, int (*compare)(void const*, void const*)) {
-  if (start < 0 || count < 2 || start + count > std::min(dataNum, recordCapacity)) return;
+  if (start < 0 || count < 2 || start + count > records.count()) return;
   // Sort positions first, then move each record once along its cycle.
   int order[recordCapacity];
   for (int k = 0; k < count; ++k)
@@ -221,11 +188,11 @@ void TreeDataSet::sortRange(int start, int count, int (*compare)(void const*, vo
 }
 
 void TreeDataSet::Sort_Sponsor() {
-  sortRange(0, dataNum, compareSponsor);
+  sortRange(0, records.count(), compareSponsor);
 }
 
 void TreeDataSet::Sort_Column(int start, int count) {
-  const int n = dataNum;
+  const int n = records.count();
   if (n <= 0 || start < 0) return;
   if (start >= n) start = n - 1;
   if (count > n - start) count = 1;
@@ -239,7 +206,7 @@ void TreeDataSet::CreateRowTable() {
   std::fill(std::begin(rowCount), std::end(rowCount), 0ULL);
   std::fill(std::begin(rowIndex), std::end(rowIndex), 0ULL);
   rowNum = 0;
-  const int n = std::min(dataNum, recordCapacity);
+  const int n = records.count();
   for (int j = 0; j < n; ++j) {
     const unsigned long long r = records[j].row;
     if (r >= static_cast<unsigned long long>(rows)) continue;  // beyond the row table
@@ -255,24 +222,25 @@ void TreeDataSet::CreateRowTable() {
 void TreeDataSet::SetMaximum() {
   maximum_of_column = 0;
   maximum_of_row = 0;
-  const int n = std::min(dataNum, recordCapacity);
+  const int n = records.count();
   for (int j = 0; j < n; ++j) {
     maximum_of_column = std::max(maximum_of_column, records[j].column);
     maximum_of_row = std::max(maximum_of_row, records[j].row);
   }
 }
 
+bool TreeDataSet::inRowTable(unsigned long long r) const {
+  return rowNum > 0 && r < static_cast<unsigned long long>(std::min(rowNum, rowCapacity));
+}
+
 int TreeDataSet::Out_RowCount(unsigned long long r) const {
-  if (rowNum <= 0 || r >= static_cast<unsigned long long>(std::min(rowNum, rowCapacity))) return 0;
-  return static_cast<int>(rowCount[r]);
+  return inRowTable(r) ? static_cast<int>(rowCount[r]) : 0;
 }
 
 int TreeDataSet::Out_RowIndex(unsigned long long r) const {
-  if (rowNum <= 0 || r >= static_cast<unsigned long long>(std::min(rowNum, rowCapacity))) return 0;
-  return static_cast<int>(rowIndex[r]);
+  return inRowTable(r) ? static_cast<int>(rowIndex[r]) : 0;
 }
 
 int TreeDataSet::Out_RowEndIndex(unsigned long long r) const {
-  if (rowNum <= 0 || r >= static_cast<unsigned long long>(std::min(rowNum, rowCapacity))) return 0;
-  return static_cast<int>(rowIndex[r] + rowCount[r]);
+  return inRowTable(r) ? static_cast<int>(rowIndex[r] + rowCount[r]) : 0;
 }

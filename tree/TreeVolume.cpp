@@ -1,20 +1,41 @@
 #include "tree/TreeVolume.h"
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/TextNumber.h"
 #include "tree/BpDate.h"
+#include "tree/TreeWalk.h"
 
 namespace {
 
-// Rows below this one are never parents.
-constexpr unsigned long long kDeepestParentRow = 199;
+using namespace treewalk;
 
 using Field = int TreeRecord::*;
+
+// One business period of the GPV family: the volumes that give its PPV, the
+// member that receives its GPV and the read of that member; the index of a
+// period in kPeriods is its index in calc_gpv_flag.
+struct Period {
+  Field qv;
+  Field pqc;
+  Field gpv;
+  int (TreeDataSet::*givenGpv)(int) const;
+};
+
+constexpr Period kPeriods[] = {
+    {&TreeRecord::qv, &TreeRecord::pqc, &TreeRecord::uplineGpv, &TreeDataSet::Out_uplineGpv},
+    {&TreeRecord::z1qv, &TreeRecord::z1pqc, &TreeRecord::z1UplineGpv,
+     &TreeDataSet::Out_z1UplineGpv},
+    {&TreeRecord::z2qv, &TreeRecord::z2pqc, &TreeRecord::z2UplineGpv,
+     &TreeDataSet::Out_z2UplineGpv},
+    {&TreeRecord::z3qv, &TreeRecord::z3pqc, &TreeRecord::z3UplineGpv,
+     &TreeDataSet::Out_z3UplineGpv},
+    {&TreeRecord::z4qv, &TreeRecord::z4pqc, &TreeRecord::z4UplineGpv,
+     &TreeDataSet::Out_z4UplineGpv},
+};
+static_assert(std::size(kPeriods) == std::size(calc_gpv_flag));
 
 // Sum over the subtree below record x of own(record), stored into out of
 // every record on the way. Each record's sum is computed once per top-level
@@ -23,16 +44,14 @@ using Field = int TreeRecord::*;
 // The descent only follows records of the next row, so it always ends.
 template <typename Own>
 int subtreeSum(int x, Field out, const Own& own, bool* done) {
-  TreeRecord* rec = tree.records;
+  TreeRecord* rec = records();
   if (done[x]) return rec[x].*out;
   const unsigned long long r = rec[x].row;
-  if (r > kDeepestParentRow || tree.Out_RowCount(r) == 0) return 0;
+  if (!rowHasRecords(r)) return 0;
   long long sum = 0;
-  const int n = std::min(tree.OutDataNum(), TreeDataSet::recordCapacity);
-  const int end = std::min(tree.Out_RowEndIndex(r + 1), n);
-  for (int y = tree.Out_RowIndex(r + 1); y < end; ++y) {
-    if (rec[y].row != r + 1 || rec[y].sNo.utf8() != rec[x].cNo.utf8()) continue;
-    sum += subtreeSum(y, out, own, done);
+  const RowRange next = rowRange(r + 1);
+  for (int y = next.first; y < next.end; ++y) {
+    if (sponsoredBy(rec[y], rec[x])) sum += subtreeSum(y, out, own, done);
   }
   sum += own(rec[x]);
   const int value = clampToInt(sum);
@@ -43,14 +62,14 @@ int subtreeSum(int x, Field out, const Own& own, bool* done) {
 
 template <typename Own>
 int sumFrom(int x, Field out, const Own& own) {
-  if (x < 0 || x >= std::min(tree.OutDataNum(), TreeDataSet::recordCapacity)) return 0;
+  if (x < 0 || x >= recordCount()) return 0;
   bool done[TreeDataSet::recordCapacity] = {};
   return subtreeSum(x, out, own, done);
 }
 
-int uplineGpv(int x, Field qv, Field pqc, Field out) {
-  return sumFrom(x, out,
-                 [qv, pqc](const TreeRecord& r) { return static_cast<long long>(r.*qv) - r.*pqc; });
+int periodGpv(int x, const Period& p) {
+  return sumFrom(x, p.gpv,
+                 [&p](const TreeRecord& r) { return static_cast<long long>(r.*p.qv) - r.*p.pqc; });
 }
 
 // Whether an order date falls in the current BP of title_bp, remembered per
@@ -76,23 +95,23 @@ class CurrentBpTest {
 }  // namespace
 
 int setUplineGpv(int x) {
-  return uplineGpv(x, &TreeRecord::qv, &TreeRecord::pqc, &TreeRecord::uplineGpv);
+  return periodGpv(x, kPeriods[0]);
 }
 
 int setZ1UplineGpv(int x) {
-  return uplineGpv(x, &TreeRecord::z1qv, &TreeRecord::z1pqc, &TreeRecord::z1UplineGpv);
+  return periodGpv(x, kPeriods[1]);
 }
 
 int setZ2UplineGpv(int x) {
-  return uplineGpv(x, &TreeRecord::z2qv, &TreeRecord::z2pqc, &TreeRecord::z2UplineGpv);
+  return periodGpv(x, kPeriods[2]);
 }
 
 int setZ3UplineGpv(int x) {
-  return uplineGpv(x, &TreeRecord::z3qv, &TreeRecord::z3pqc, &TreeRecord::z3UplineGpv);
+  return periodGpv(x, kPeriods[3]);
 }
 
 int setZ4UplineGpv(int x) {
-  return uplineGpv(x, &TreeRecord::z4qv, &TreeRecord::z4pqc, &TreeRecord::z4UplineGpv);
+  return periodGpv(x, kPeriods[4]);
 }
 
 int setExpectGpv(int x) {
@@ -105,23 +124,25 @@ int setExpectGpv(int x) {
   });
 }
 
+void sumVolumes() {
+  setExpectGpv(0);
+  for (size_t k = 0; k < std::size(kPeriods); ++k) {
+    if ((tree.*kPeriods[k].givenGpv)(0) >= 0) continue;
+    periodGpv(0, kPeriods[k]);
+    calc_gpv_flag[k] = true;
+  }
+}
+
 void setEntryBp() {
-  const int n = std::min(tree.OutDataNum(), TreeDataSet::recordCapacity);
+  const int n = recordCount();
+  TreeRecord* rec = records();
   WSCstring bp;
   for (int i = 0; i < n; ++i) {
-    TreeRecord& r = tree.records[i];
-    int year = 0;
-    int period = 0;
-    Date2Bp(r.eDate, &bp);
-    if (bp.getWords("-") == 2) {
-      year = textNumber(bp.getWord(0, "-"));
-      period = textNumber(bp.getWord(1, "-"));
-    }
-    if (period < 1 || period > 13 || year <= 1993) {
-      year = 0;
-      period = 0;
-    }
-    r.entryBpYear = year;
-    r.entryBp = period;
+    Date2Bp(rec[i].eDate, &bp);
+    long year = 0;
+    long period = 0;
+    if (!readValidBp(bp, &year, &period)) year = period = 0;
+    rec[i].entryBpYear = static_cast<int>(year);
+    rec[i].entryBp = static_cast<int>(period);
   }
 }

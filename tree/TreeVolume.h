@@ -29,6 +29,11 @@ int setZ4UplineGpv(int x);  // 4 BPs back, into z4UplineGpv
 // into expectGpv.
 int setExpectGpv(int x);
 
+// The volume step of the layout: the expected GPVs from the root, then, for
+// each of the five periods whose GPV the input does not give at the root
+// (negative there), the GPVs of the whole period and its calc_gpv_flag.
+void sumVolumes();
+
 // entryBpYear and entryBp of every record from its enrolment date; 0 and 0
 // when the date gives no valid business period.
 void setEntryBp();

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/MakeTree.h"
+#include "app/ReportRead.h"
 #include "app/TessimoMain.h"
 #include "app/TitleText.h"
-#include "toolkit/WSGFreadTextFile.h"
-#include "tree/TreeLayout.h"
+#include "support/Fixtures.h"
+#include "support/Tables.h"
 #include "tree/TreeVolume.h"
 
 namespace {
@@ -17,36 +19,21 @@ namespace {
 class LoadToTreeTest : public testing::Test {
  protected:
   void SetUp() override {
-    dat.Format();
-    qeld.Format();
+    support::resetReadState();
     for (bool& flag : calc_gpv_flag)
       flag = false;
   }
-  void TearDown() override { html = nullptr; }
-
-  static void RebuildTree() {
-    tree.Format();
-    tree.DataSourceRead();
-    setEntryBp();
-    TableSort();
-  }
+  void TearDown() override { support::resetReadState(); }
 
   static std::string Text(void (TreeDataSet::*out)(int, WSCstring*) const, int i) {
-    WSCstring text;
-    (tree.*out)(i, &text);
-    return text.utf8();
+    return support::outText(tree, out, i);
   }
 };
 
 TEST_F(LoadToTreeTest, LowerCaseReport) {
-  std::unique_ptr<WSCstring> text(WSGFreadTextFile(TESSIMO_FIXTURES "/html_lower.htm", WS_EN_UTF8));
+  const std::unique_ptr<WSCstring> text = support::loadFixture("html_lower.htm", WS_EN_UTF8);
   ASSERT_NE(text, nullptr);
-  html = text.get();
-  ASSERT_TRUE(dat.HtmOnly_HeaderRead());
-  dialog_vis_status = true;
-  const int rows = dat.srcRowNum;
-  for (int i = 0; i < rows; ++i)
-    ASSERT_TRUE(dat.HtmOnly_RecordRead(i));
+  ASSERT_TRUE(ReadReportText(text.get()));
   ASSERT_EQ(dat.OutDataNum(), 3);
 
   title_language = 0;
@@ -54,7 +41,7 @@ TEST_F(LoadToTreeTest, LowerCaseReport) {
   EXPECT_EQ(title_bp.utf8(), "BP2015-07");
   EXPECT_EQ(title_name.utf8(), "YAMADA HANAKO");
 
-  RebuildTree();
+  MakeTree();
   ASSERT_EQ(tree.OutDataNum(), 3);
   // The root over its two children, centred between them.
   const struct {
@@ -88,10 +75,9 @@ TEST_F(LoadToTreeTest, LowerCaseReport) {
 }
 
 TEST_F(LoadToTreeTest, ShiftJisExport) {
-  std::unique_ptr<WSCstring> text(
-      WSGFreadTextFile(TESSIMO_FIXTURES "/qeld_normal.QELD", WS_EN_SJIS));
+  const std::unique_ptr<WSCstring> text = support::loadFixture("qeld_normal.QELD", WS_EN_SJIS);
   ASSERT_NE(text, nullptr);
-  ASSERT_TRUE(qeld.QeldDataRead(text.get()));
+  ASSERT_TRUE(ReadExportText(text.get()));
   ASSERT_EQ(dat.OutDataNum(), 4);
 
   title_language = 1;
@@ -99,7 +85,7 @@ TEST_F(LoadToTreeTest, ShiftJisExport) {
   EXPECT_EQ(title_bp.utf8(), "BP2015-06");
   EXPECT_EQ(title_text.utf8(), "Tessimo: BP2015-06 2015/06/27 9:05:00");
 
-  RebuildTree();
+  MakeTree();
   ASSERT_EQ(tree.OutDataNum(), 4);
   const struct {
     const char* cNo;

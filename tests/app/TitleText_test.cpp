@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TessimoMain.h"
+#include "support/Tables.h"
 
 namespace {
 
@@ -11,11 +12,11 @@ namespace {
 class TitleTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dat.Format();
+    support::resetReadState();
     title_language = 0;
   }
   void TearDown() override {
-    dat.Format();
+    support::resetReadState();
     title_language = 0;
   }
 

@@ -1,37 +1,36 @@
-// Report texts that are empty, binary, invalid UTF-8, truncated or cut off
+// HtmlReport texts that are empty, binary, invalid UTF-8, truncated or cut off
 // inside a tag: every reader answers false or reads what is there.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/HtmData.h"
-#include "data/HtmDataReport.h"
-#include "toolkit/WSGFreadTextFile.h"
+#include "data/ReaderTest.h"
+#include "support/Fixtures.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using htmtest::Field;
-using htmtest::Filled;
-using htmtest::LoadText;
-using htmtest::ReadLikeFileOpen;
+using support::field;
+using support::filledFields;
+using support::loadReport;
+using support::readReport;
 
 std::string Fixture(const char* name) {
-  WSCstring* text =
-      WSGFreadTextFile((std::string(TESSIMO_FIXTURES) + "/" + name).c_str(), WS_EN_UTF8);
+  const std::unique_ptr<WSCstring> text = support::loadFixture(name, WS_EN_UTF8);
   EXPECT_NE(text, nullptr) << name;
-  const std::string bytes = text != nullptr ? text->utf8() : std::string();
-  delete text;
-  return bytes;
+  return text != nullptr ? text->utf8() : std::string();
 }
 
 // Reads the text as a file open does and checks that the table kept its
 // bounds.
 bool ReadChecked(const std::string& text) {
   dat.Format();
-  LoadText(text);
-  const bool ok = ReadLikeFileOpen();
+  const bool ok = readReport(text);
   EXPECT_GE(dat.OutDataNum(), 0);
   EXPECT_LE(dat.OutDataNum(), 100);
   EXPECT_GE(dat.OutItemNameNum(), 0);
@@ -39,7 +38,7 @@ bool ReadChecked(const std::string& text) {
   return ok;
 }
 
-class BadReportTest : public htmtest::ReaderTest {};
+class BadReportTest : public ReaderTest {};
 
 TEST_F(BadReportTest, TextsThatAreNoReport) {
   std::string binary;
@@ -118,24 +117,24 @@ TEST_F(BadReportTest, ReportsCutOffAnywhere) {
       }
       if (n >= firstRow) {
         EXPECT_TRUE(ok) << c.fixture << " cut at " << n;
-        EXPECT_EQ(Filled(0), c.firstFull) << c.fixture << " cut at " << n;
+        EXPECT_EQ(filledFields(0), c.firstFull) << c.fixture << " cut at " << n;
       }
     }
   }
 }
 
 TEST_F(BadReportTest, InvalidUtf8IsStoredByteForByte) {
-  for (const htmtest::Style style : {htmtest::Style::Lower, htmtest::Style::Upper}) {
-    htmtest::Report r;
+  for (const support::TagStyle style : {support::TagStyle::Lower, support::TagStyle::Upper}) {
+    support::HtmlReport r;
     r.style = style;
     r.titles = {"コントロール番号", "氏名", "\xE3\x81"};
     const std::string odd = "\xFF\xE3\x81\xC0\x80 \xED\xA0\x80";
     r.rows = {{odd, "\x8E\x52\x93\x63", "\xE3"}};
-    const std::string text = htmtest::Render(r);
+    const std::string text = support::renderReport(r);
     EXPECT_TRUE(ReadChecked(text));
-    EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 0), odd);
-    EXPECT_EQ(Field(&HtmDataSet::Out_name, 0), "\x8E\x52\x93\x63");
-    EXPECT_EQ(htmtest::Title(2), "\xE3\x81");
+    EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), odd);
+    EXPECT_EQ(field(&HtmDataSet::Out_name, 0), "\x8E\x52\x93\x63");
+    EXPECT_EQ(support::title(2), "\xE3\x81");
     EXPECT_EQ(dat.OutDataNum(), 1);
   }
 }
@@ -143,13 +142,13 @@ TEST_F(BadReportTest, InvalidUtf8IsStoredByteForByte) {
 TEST_F(BadReportTest, TruncatedCharacterBeforeAMarker) {
   // A lead byte without its continuation bytes right before the row marker
   // and inside the caption still leaves every marker whole.
-  htmtest::Report r = htmtest::Numbered(htmtest::Style::Lower, 2);
+  support::HtmlReport r = support::numberedReport(support::TagStyle::Lower, 2);
   r.rows[0][1] = "S0\xE3";
-  std::string text = htmtest::Render(r);
+  std::string text = support::renderReport(r);
   text.insert(text.find("<tr class=\"W\">"), "\xE3\x81");
   EXPECT_TRUE(ReadChecked(text));
-  EXPECT_EQ(Field(&HtmDataSet::Out_sNo, 0), "S0\xE3");
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 1), "C1");
+  EXPECT_EQ(field(&HtmDataSet::Out_sNo, 0), "S0\xE3");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 1), "C1");
 }
 
 }  // namespace

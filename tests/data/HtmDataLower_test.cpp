@@ -5,21 +5,22 @@
 #include <string>
 
 #include "data/HtmData.h"
-#include "data/HtmDataReport.h"
-#include "toolkit/WSGFreadTextFile.h"
+#include "data/ReaderTest.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using htmtest::Field;
-using htmtest::Filled;
-using htmtest::LoadText;
-using htmtest::Numbered;
-using htmtest::Render;
-using htmtest::Report;
-using htmtest::Style;
-using htmtest::Title;
+using support::field;
+using support::filledFields;
+using support::HtmlReport;
+using support::loadReport;
+using support::numberedReport;
+using support::renderReport;
+using support::TagStyle;
+using support::title;
 
-class LowerReportTest : public htmtest::ReaderTest {
+class LowerReportTest : public ReaderTest {
  protected:
   // The header stage, then rows 0 .. srcRowNum - 1 with the dialog open.
   static bool ReadAll() {
@@ -59,22 +60,22 @@ TEST_F(LowerReportTest, ReadsHeaderTitlesAndRowsOfAReport) {
                           "電話番号"};
   ASSERT_EQ(dat.OutItemNameNum(), 9);
   for (int i = 0; i < 9; ++i)
-    EXPECT_EQ(Title(i), titles[i]) << i;
+    EXPECT_EQ(title(i), titles[i]) << i;
 
   EXPECT_EQ(dat.srcRowNum, 3);
   EXPECT_EQ(dat.OutDataNum(), 3);
   // Link text, name with its double blank made single, blank-titled columns
   // as sponsor number and country, number without separators, image name
   // without its extension; the phone column is ignored.
-  EXPECT_EQ(Filled(0),
+  EXPECT_EQ(filledFields(0),
             "cNo=JP0000001\nname=SUZUKI ICHIRO\nsNo=JP1234567\nsCountry=JPN\nlevel=1\n"
             "eDate=JAN 5 2015\nao=check.\npcPpv=1234.50\n");
   // Three blanks in a name become two; a cell of only "&nbsp;" is empty.
-  EXPECT_EQ(Filled(1),
+  EXPECT_EQ(filledFields(1),
             "cNo=JP0000002\nname=佐藤  花子\nsNo=JP0000001\nsCountry=JPN\nlevel=2\n"
             "eDate=FEB 14 2015\npcPpv=0\n");
   // The last row shares its piece with the subtotal and is still read.
-  EXPECT_EQ(Filled(2),
+  EXPECT_EQ(filledFields(2),
             "cNo=JP0000003\nname=TANAKA JIRO\nsNo=JP0000001\nsCountry=JPN\nlevel=2\n"
             "eDate=MAR 1 2015\npcPpv=12000\n");
 }
@@ -123,7 +124,7 @@ TEST_F(LowerReportTest, RefusedHeadersLeaveTheTextWhereTheyStopped) {
   };
   for (const Case& c : cases) {
     dat.Format();
-    LoadText(c.text);
+    loadReport(c.text);
     EXPECT_FALSE(dat.HtmOnly_HeaderRead()) << c.what;
     EXPECT_EQ(html->utf8(), c.left) << c.what;
     EXPECT_EQ(dat.ownerName.utf8(), "") << c.what;
@@ -144,16 +145,16 @@ TEST_F(LowerReportTest, QueryWithoutDataKeepsTheHeaderOnly) {
 }
 
 TEST_F(LowerReportTest, RowCountLimitIsOneHundredPieces) {
-  LoadText(Render(Numbered(Style::Lower, 100)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 100)));
   ASSERT_TRUE(ReadAll());
   EXPECT_EQ(dat.srcRowNum, 100);
   EXPECT_EQ(dat.OutDataNum(), 100);
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 0), "C0");
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 99), "C99");
-  EXPECT_EQ(Field(&HtmDataSet::Out_sNo, 99), "S99");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "C0");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 99), "C99");
+  EXPECT_EQ(field(&HtmDataSet::Out_sNo, 99), "S99");
 
   dat.Format();
-  LoadText(Render(Numbered(Style::Lower, 101)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 101)));
   EXPECT_FALSE(dat.HtmOnly_HeaderRead());
   EXPECT_EQ(dat.srcRowNum, 101);
   EXPECT_EQ(dat.OutItemNameNum(), 2);
@@ -167,9 +168,9 @@ TEST_F(LowerReportTest, RowCountLimitIsOneHundredPieces) {
 
 TEST_F(LowerReportTest, NothingAfterTheHeaderGivesNoRows) {
   // The text ends right after the business-period caption.
-  std::string text = Render(Numbered(Style::Lower, 0));
+  std::string text = renderReport(numberedReport(TagStyle::Lower, 0));
   text.resize(text.find("ビジネス・ピリオド：") + std::string("ビジネス・ピリオド：").size());
-  LoadText(text);
+  loadReport(text);
   EXPECT_TRUE(dat.HtmOnly_HeaderRead());
   EXPECT_EQ(dat.srcRowNum, 0);
   EXPECT_EQ(html->utf8(), "");
@@ -179,20 +180,20 @@ TEST_F(LowerReportTest, NothingAfterTheHeaderGivesNoRows) {
 }
 
 TEST_F(LowerReportTest, BlankTitlesAreNumberedAndOnlyTheFirstTwoAreRead) {
-  Report r;
+  HtmlReport r;
   r.titles = {"", "&nbsp;", "  ", " 氏名", "\nコントロール番号", "\n登録日"};
   r.rows = {{"S1", "JPN", "third", "NAME", "C1", "JAN 1 2015"}};
-  LoadText(Render(r));
+  loadReport(renderReport(r));
   ASSERT_TRUE(ReadAll());
   ASSERT_EQ(dat.OutItemNameNum(), 6);
-  EXPECT_EQ(Title(0), "（空白1）");
-  EXPECT_EQ(Title(1), "（空白2）");
-  EXPECT_EQ(Title(2), "（空白3）");
-  EXPECT_EQ(Title(3), "氏名");
-  EXPECT_EQ(Title(4), "\nコントロール番号");
+  EXPECT_EQ(title(0), "（空白1）");
+  EXPECT_EQ(title(1), "（空白2）");
+  EXPECT_EQ(title(2), "（空白3）");
+  EXPECT_EQ(title(3), "氏名");
+  EXPECT_EQ(title(4), "\nコントロール番号");
   // The title with a line feed fails the equality test of the control
   // number but still passes a containment test.
-  EXPECT_EQ(Filled(0), "name=NAME\nsNo=S1\nsCountry=JPN\neDate=JAN 1 2015\n");
+  EXPECT_EQ(filledFields(0), "name=NAME\nsNo=S1\nsCountry=JPN\neDate=JAN 1 2015\n");
 }
 
 TEST_F(LowerReportTest, LegFiltersAndTheirReplacement) {
@@ -213,15 +214,27 @@ TEST_F(LowerReportTest, LegFiltersAndTheirReplacement) {
   };
   for (const Case& c : cases) {
     dat.Format();
-    Report r = Numbered(Style::Lower, 1);
+    HtmlReport r = numberedReport(TagStyle::Lower, 1);
     r.filters = c.filters;
-    LoadText(Render(r));
+    loadReport(renderReport(r));
     EXPECT_TRUE(dat.HtmOnly_HeaderRead()) << c.filters;
     EXPECT_EQ(dat.levelDepth.utf8(), c.depth) << c.filters;
     EXPECT_EQ(dat.legFilter.utf8(), c.legs) << c.filters;
     EXPECT_EQ(dat.invalidLegs.utf8(), c.invalid) << c.filters;
     EXPECT_EQ(dat.businessPeriod.utf8(), "2015-07") << c.filters;
   }
+}
+
+TEST_F(LowerReportTest, BoldCaptionCellBeforeTheOwnerCellIsPassedOver) {
+  const std::string owner = "<tr><td class=\"bodyBold\" width=\"60%\">OWNER";
+  std::string text = renderReport(numberedReport(TagStyle::Lower, 1));
+  text.replace(text.find(owner), owner.size(),
+               "<tr><td class=\"bodyBold\" width=\"70%\">ダウンライン</td></tr>\n" + owner);
+  loadReport(text);
+  ASSERT_TRUE(dat.HtmOnly_HeaderRead());
+  EXPECT_EQ(dat.ownerName.utf8(), "OWNER NAME");
+  EXPECT_EQ(dat.ownerCNo.utf8(), "JP9999999");
+  EXPECT_EQ(dat.infoDate.utf8(), "2015/06/27, 10:00 ");
 }
 
 TEST_F(LowerReportTest, OwnerNameBlanksAndCommas) {
@@ -239,7 +252,7 @@ TEST_F(LowerReportTest, OwnerNameBlanksAndCommas) {
   };
   for (const Case& c : cases) {
     dat.Format();
-    LoadText(
+    loadReport(
         std::string("<META HTTP-EQUIV=\"Content-Type\" content=\"text/html\">ユニラテラル系図") +
         "<td class=\"bodyBold\" width=9>" + c.cell + " －コントロール番号：C1<br>登録国 X</td>");
     dat.HtmOnly_HeaderRead();
@@ -250,7 +263,7 @@ TEST_F(LowerReportTest, OwnerNameBlanksAndCommas) {
 }
 
 TEST_F(LowerReportTest, RowsReadInAnyOrderAndAgainGiveTheSameRecords) {
-  LoadText(Render(Numbered(Style::Lower, 5)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 5)));
   ASSERT_TRUE(dat.HtmOnly_HeaderRead());
   const std::string prepared = html->utf8();
   dialog_vis_status = true;
@@ -259,13 +272,13 @@ TEST_F(LowerReportTest, RowsReadInAnyOrderAndAgainGiveTheSameRecords) {
   EXPECT_EQ(html->utf8(), prepared);
   EXPECT_EQ(dat.OutDataNum(), 5);
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(Field(&HtmDataSet::Out_cNo, i), "C" + std::to_string(i));
-    EXPECT_EQ(Field(&HtmDataSet::Out_sNo, i), "S" + std::to_string(i));
+    EXPECT_EQ(field(&HtmDataSet::Out_cNo, i), "C" + std::to_string(i));
+    EXPECT_EQ(field(&HtmDataSet::Out_sNo, i), "S" + std::to_string(i));
   }
 }
 
 TEST_F(LowerReportTest, RowsPastTheLastPieceStoreNothing) {
-  LoadText(Render(Numbered(Style::Lower, 2)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 2)));
   ASSERT_TRUE(dat.HtmOnly_HeaderRead());
   dialog_vis_status = true;
   for (const int i : {2, 50, 99, 100, 1000, -1, INT_MIN, INT_MAX})
@@ -275,7 +288,7 @@ TEST_F(LowerReportTest, RowsPastTheLastPieceStoreNothing) {
 }
 
 TEST_F(LowerReportTest, ClosedDialogCancelsTheRowStep) {
-  LoadText(Render(Numbered(Style::Lower, 3)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 3)));
   ASSERT_TRUE(dat.HtmOnly_HeaderRead());
   dialog_vis_status = false;
   EXPECT_FALSE(dat.HtmOnly_RecordRead(0));
@@ -284,37 +297,37 @@ TEST_F(LowerReportTest, ClosedDialogCancelsTheRowStep) {
   // The cancel changes nothing else: with the dialog open the row is read.
   dialog_vis_status = true;
   EXPECT_TRUE(dat.HtmOnly_RecordRead(0));
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 0), "C0");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "C0");
 }
 
 TEST_F(LowerReportTest, SubtotalInTheMiddleShortensTheRowCount) {
   // The subtotal cell carries a blank before its end tag, so the header
   // stage does not cut there and a footer row follows it.
-  Report r = Numbered(Style::Lower, 3);
+  HtmlReport r = numberedReport(TagStyle::Lower, 3);
   r.subtotal = false;
-  std::string text = Render(r);
+  std::string text = renderReport(r);
   text.insert(text.find("</table></body>"),
               "<tr>\n<td class=\"bodyVerySmallBold\">小計 </td><td>0</td></tr>\n"
               "<tr class=\"footer\"><td>F1</td><td>F2</td></tr>\n");
-  LoadText(text);
+  loadReport(text);
   ASSERT_TRUE(dat.HtmOnly_HeaderRead());
   EXPECT_EQ(dat.srcRowNum, 4);
   dialog_vis_status = true;
   EXPECT_TRUE(dat.HtmOnly_RecordRead(2));
   EXPECT_EQ(dat.srcRowNum, 3);
-  EXPECT_EQ(Filled(2), "cNo=C2\nsNo=S2\n");
+  EXPECT_EQ(filledFields(2), "cNo=C2\nsNo=S2\n");
   // Reading the footer piece anyway stores what it holds.
   EXPECT_TRUE(dat.HtmOnly_RecordRead(3));
-  EXPECT_EQ(Filled(3), "cNo=F1\nsNo=F2\n");
+  EXPECT_EQ(filledFields(3), "cNo=F1\nsNo=F2\n");
 }
 
 TEST_F(LowerReportTest, PiecesPastTheRecordCapacityAreStillFound) {
   // 103 pieces, the subtotal caption in piece 101: reading that piece
   // stores nothing but still lowers the row count.
-  Report r = Numbered(Style::Lower, 103);
+  HtmlReport r = numberedReport(TagStyle::Lower, 103);
   r.subtotal = false;
   r.rows[101][1] = "<td class=\"bodyVerySmallBold\">小計 ";
-  LoadText(Render(r));
+  loadReport(renderReport(r));
   EXPECT_FALSE(dat.HtmOnly_HeaderRead());
   EXPECT_EQ(dat.srcRowNum, 103);
   dialog_vis_status = true;
@@ -326,24 +339,24 @@ TEST_F(LowerReportTest, PiecesPastTheRecordCapacityAreStillFound) {
 }
 
 TEST_F(LowerReportTest, BottomAlignedRowEndsTheCells) {
-  Report r = Numbered(Style::Lower, 1);
+  HtmlReport r = numberedReport(TagStyle::Lower, 1);
   r.titles = {"コントロール番号", "氏名", ""};
   r.rows = {{"C0", "<tr valign=\"bottom\">", "S0"}};
-  LoadText(Render(r));
+  loadReport(renderReport(r));
   ASSERT_TRUE(ReadAll());
-  EXPECT_EQ(Filled(0), "cNo=C0\n");
+  EXPECT_EQ(filledFields(0), "cNo=C0\n");
 }
 
 TEST_F(LowerReportTest, RowStepFollowsTheTextItIsGiven) {
-  LoadText(Render(Numbered(Style::Lower, 3)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 3)));
   ASSERT_TRUE(dat.HtmOnly_HeaderRead());
   dialog_vis_status = true;
   const std::string prepared = html->utf8();
 
   // A different text object: split afresh.
-  LoadText("\"G\">\n<td>X0>\n<tr class=\"W\">\n<td>X1>\n");
+  loadReport("\"G\">\n<td>X0>\n<tr class=\"W\">\n<td>X1>\n");
   EXPECT_TRUE(dat.HtmOnly_RecordRead(1));
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 1), "X1");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 1), "X1");
   EXPECT_TRUE(dat.HtmOnly_RecordRead(2));
   EXPECT_EQ(dat.OutDataNum(), 2);
 
@@ -352,7 +365,7 @@ TEST_F(LowerReportTest, RowStepFollowsTheTextItIsGiven) {
   dat.In_item_name(0, WSCstring("コントロール番号"));
   html->setString("\"G\"><td>Y0>" + std::string(200, ' ') + "<tr class=\"W\"><td>Y1>", WS_EN_UTF8);
   EXPECT_TRUE(dat.HtmOnly_RecordRead(1));
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 1), "Y1");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 1), "Y1");
 
   // A text of the same size in the same buffer whose piece bounds moved:
   // the rows are those of a fresh read of that text.
@@ -366,15 +379,15 @@ TEST_F(LowerReportTest, RowStepFollowsTheTextItIsGiven) {
     dat.In_item_name(1, WSCstring("（空白1）"));
     EXPECT_TRUE(dat.HtmOnly_RecordRead(0));
     EXPECT_TRUE(dat.HtmOnly_RecordRead(1));
-    return Filled(0) + "|" + Filled(1);
+    return filledFields(0) + "|" + filledFields(1);
   };
-  LoadText(Render(Numbered(Style::Lower, 3)));
+  loadReport(renderReport(numberedReport(TagStyle::Lower, 3)));
   ASSERT_TRUE(dat.HtmOnly_HeaderRead());
   const char* buffer = html->utf8().data();
   html->setString(moved, WS_EN_UTF8);
   ASSERT_EQ(html->utf8().data(), buffer);
   const std::string inPlace = readTwoRows();
-  LoadText(moved);
+  loadReport(moved);
   EXPECT_EQ(inPlace, readTwoRows());
   EXPECT_NE(inPlace, "|");
 }

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "data/HtmData.h"
-#include "data/HtmDataReport.h"
+#include "data/ReaderTest.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using htmtest::Filled;
-using htmtest::LoadText;
-using htmtest::ReadLikeFileOpen;
-using htmtest::Render;
-using htmtest::Report;
-using htmtest::Style;
+using support::filledFields;
+using support::HtmlReport;
+using support::loadReport;
+using support::readReport;
+using support::renderReport;
+using support::TagStyle;
 
 struct TitleCase {
   const char* title;
@@ -97,53 +99,49 @@ bool IsNameField(const std::string& field) {
          field == "name_address";
 }
 
-class TitleDispatchTest : public htmtest::ReaderTest,
-                          public ::testing::WithParamInterface<Style> {};
+class TitleDispatchTest : public ReaderTest, public ::testing::WithParamInterface<TagStyle> {};
 
 TEST_P(TitleDispatchTest, EachTitleFillsItsField) {
-  const Style style = GetParam();
+  const TagStyle style = GetParam();
   for (const TitleCase& c : kTitleCases) {
     dat.Format();
-    Report r;
+    HtmlReport r;
     r.style = style;
     r.titles = {c.title};
     r.rows = {{"A  B"}};
-    LoadText(Render(r));
-    ASSERT_TRUE(ReadLikeFileOpen()) << c.title;
+    ASSERT_TRUE(readReport(renderReport(r))) << c.title;
     ASSERT_EQ(dat.OutItemNameNum(), 1) << c.title;
     const std::string field = c.field;
     // Only the lower-case style makes the first double blank of a name single.
-    const std::string value = IsNameField(field) && style == Style::Lower ? "A B" : "A  B";
-    EXPECT_EQ(Filled(0), field.empty() ? "" : field + "=" + value + "\n") << c.title;
+    const std::string value = IsNameField(field) && style == TagStyle::Lower ? "A B" : "A  B";
+    EXPECT_EQ(filledFields(0), field.empty() ? "" : field + "=" + value + "\n") << c.title;
   }
 }
 
 TEST_P(TitleDispatchTest, CellsFollowTheirTitlesByPosition) {
-  Report r;
+  HtmlReport r;
   r.style = GetParam();
   r.titles = {"Term", "姓", "名", "コントロール番号"};
   r.rows = {{"Y", "YAMADA", "HANAKO", "C1"}, {"", "", "", "C2"}, {"はい"}};
-  LoadText(Render(r));
-  ASSERT_TRUE(ReadLikeFileOpen());
-  EXPECT_EQ(Filled(0), "cNo=C1\nfamilyName=YAMADA\nfirstName=HANAKO\nterm=Y\n");
-  EXPECT_EQ(Filled(1), "cNo=C2\n");
-  EXPECT_EQ(Filled(2), "term=はい\n");
+  ASSERT_TRUE(readReport(renderReport(r)));
+  EXPECT_EQ(filledFields(0), "cNo=C1\nfamilyName=YAMADA\nfirstName=HANAKO\nterm=Y\n");
+  EXPECT_EQ(filledFields(1), "cNo=C2\n");
+  EXPECT_EQ(filledFields(2), "term=はい\n");
   EXPECT_EQ(dat.OutDataNum(), 3);
 }
 
 TEST_P(TitleDispatchTest, CellsBeyondTheTitlesAreSkipped) {
-  Report r;
+  HtmlReport r;
   r.style = GetParam();
   r.titles = {"コントロール番号"};
   r.rows = {{"C1", "extra", "more"}};
-  LoadText(Render(r));
-  ASSERT_TRUE(ReadLikeFileOpen());
-  EXPECT_EQ(Filled(0), "cNo=C1\n");
+  ASSERT_TRUE(readReport(renderReport(r)));
+  EXPECT_EQ(filledFields(0), "cNo=C1\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStyles, TitleDispatchTest,
-                         ::testing::Values(Style::Lower, Style::Upper), [](const auto& info) {
-                           return info.param == Style::Lower ? "Lower" : "Upper";
+                         ::testing::Values(TagStyle::Lower, TagStyle::Upper), [](const auto& info) {
+                           return info.param == TagStyle::Lower ? "Lower" : "Upper";
                          });
 
 }  // namespace

@@ -4,21 +4,22 @@
 #include <string>
 
 #include "data/HtmData.h"
-#include "data/HtmDataReport.h"
-#include "toolkit/WSGFreadTextFile.h"
+#include "data/ReaderTest.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using htmtest::Field;
-using htmtest::Filled;
-using htmtest::LoadText;
-using htmtest::Numbered;
-using htmtest::Render;
-using htmtest::Report;
-using htmtest::Style;
-using htmtest::Title;
+using support::field;
+using support::filledFields;
+using support::HtmlReport;
+using support::loadReport;
+using support::numberedReport;
+using support::renderReport;
+using support::TagStyle;
+using support::title;
 
-using UpperReportTest = htmtest::ReaderTest;
+using UpperReportTest = ReaderTest;
 
 TEST_F(UpperReportTest, ReadsAReportAfterTheLowerCaseStageRefusedIt) {
   LoadFixture("html_upper.htm");
@@ -42,21 +43,21 @@ TEST_F(UpperReportTest, ReadsAReportAfterTheLowerCaseStageRefusedIt) {
                           "アクチュアル・レベル:", "今ピリオドのPPV"};
   ASSERT_EQ(dat.OutItemNameNum(), 7);
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(Title(i), titles[i]) << i;
+    EXPECT_EQ(title(i), titles[i]) << i;
 
   EXPECT_EQ(dat.srcRowNum, 2);
   EXPECT_EQ(dat.OutDataNum(), 2);
   // Names keep their double blanks; the cell under the one-blank title is
   // skipped.
-  EXPECT_EQ(Filled(0),
+  EXPECT_EQ(filledFields(0),
             "cNo=JP0000001\nname=SUZUKI  ICHIRO\nsNo=JP1234567\nsCountry=JPN\nlevel=1\n"
             "pcPpv=2500\n");
-  EXPECT_EQ(Filled(1),
+  EXPECT_EQ(filledFields(1),
             "cNo=JP0000002\nname=佐藤 花子\nsNo=JP0000001\nsCountry=JPN\nlevel=2\npcPpv=100\n");
 }
 
 TEST_F(UpperReportTest, EitherMetaFormMarksTheStyle) {
-  const std::string report = Render(Numbered(Style::Upper, 1));
+  const std::string report = renderReport(numberedReport(TagStyle::Upper, 1));
   const std::string meta = "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">";
   struct Case {
     const char* replacement;
@@ -71,7 +72,7 @@ TEST_F(UpperReportTest, EitherMetaFormMarksTheStyle) {
     dat.Format();
     std::string text = report;
     text.replace(text.find(meta), meta.size(), c.replacement);
-    LoadText(text);
+    loadReport(text);
     EXPECT_EQ(dat.HtmDataRead(), c.read) << c.replacement;
     EXPECT_EQ(dat.OutDataNum(), c.read ? 1 : 0) << c.replacement;
     if (!c.read) {
@@ -95,21 +96,33 @@ TEST_F(UpperReportTest, OptionalReportTitleAndOwnerCellForms) {
       // found where it stands, not passed over for the later cell.
       {"owner cell alone with a height", "<TD class=bodyBold width=300>",
        "<TD class=bodyBold height=30>", false, true},
+      // A bold caption cell before the owner cell, in either form, is passed
+      // over for the first bold cell that holds the control-number caption;
+      // the date is the bold cell after the owner's.
+      {"caption cell with a height before the owner cell", "<TR><TD class=bodyBold width=300>OWNER",
+       "<TR><TD class=bodyBold height=20>ダウンライン</TD></TR>\n<TR><TD class=bodyBold "
+       "width=300>OWNER",
+       false, true},
+      {"caption cell with a width before an owner cell with a height",
+       "<TR><TD class=bodyBold width=300>OWNER",
+       "<TR><TD class=bodyBold width=70>ダウンライン</TD></TR>\n<TR><TD class=bodyBold "
+       "height=30>OWNER",
+       false, true},
       {"no owner cell", "<TD class=bodyBold width=300>", "<TD class=body>", true, false},
       {"no control-number caption", " －コントロール番号：", "：", false, false},
   };
   for (const Case& c : cases) {
     dat.Format();
-    std::string text = Render(Numbered(Style::Upper, 1));
+    std::string text = renderReport(numberedReport(TagStyle::Upper, 1));
     for (std::size_t p = text.find(c.from); p != std::string::npos;
          p = c.everywhere ? text.find(c.from, p + c.to.size()) : std::string::npos)
       text.replace(p, c.from.size(), c.to);
-    LoadText(text);
+    loadReport(text);
     EXPECT_EQ(dat.HtmDataRead(), c.read) << c.what;
     if (c.read) {
       EXPECT_EQ(dat.ownerName.utf8(), "OWNER NAME") << c.what;
       EXPECT_EQ(dat.infoDate.utf8(), "2015/06/27, 10:00 ") << c.what;
-      EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 0), "C0") << c.what;
+      EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "C0") << c.what;
     } else {
       EXPECT_EQ(dat.ownerName.utf8(), "") << c.what;
       EXPECT_EQ(dat.OutDataNum(), 0) << c.what;
@@ -120,10 +133,10 @@ TEST_F(UpperReportTest, OptionalReportTitleAndOwnerCellForms) {
 TEST_F(UpperReportTest, LowerCaseReportThatLostItsHeadIsRefused) {
   // The lower-case stage drops to the report title before it finds no owner
   // cell; the META tag is gone with the head.
-  std::string text = Render(Numbered(Style::Lower, 1));
+  std::string text = renderReport(numberedReport(TagStyle::Lower, 1));
   text.replace(text.find("<td class=\"bodyBold\" width=\"60%\">OWNER"), 10, "<td class=\"x\"");
   text.replace(text.find("<td class=\"bodyBold\" width=\"60%\">2015"), 10, "<td class=\"x\"");
-  LoadText(text);
+  loadReport(text);
   EXPECT_FALSE(dat.HtmOnly_HeaderRead());
   EXPECT_EQ(html->utf8().rfind("ユニラテラル系図", 0), 0u);
   EXPECT_FALSE(dat.HtmDataRead());
@@ -131,14 +144,14 @@ TEST_F(UpperReportTest, LowerCaseReportThatLostItsHeadIsRefused) {
 }
 
 TEST_F(UpperReportTest, RowCountLimitIsOneHundredPieces) {
-  LoadText(Render(Numbered(Style::Upper, 100)));
+  loadReport(renderReport(numberedReport(TagStyle::Upper, 100)));
   ASSERT_TRUE(dat.HtmDataRead());
   EXPECT_EQ(dat.srcRowNum, 100);
   EXPECT_EQ(dat.OutDataNum(), 100);
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 99), "C99");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 99), "C99");
 
   dat.Format();
-  LoadText(Render(Numbered(Style::Upper, 101)));
+  loadReport(renderReport(numberedReport(TagStyle::Upper, 101)));
   EXPECT_FALSE(dat.HtmDataRead());
   EXPECT_EQ(dat.srcRowNum, 101);
   EXPECT_EQ(dat.OutItemNameNum(), 2);
@@ -146,12 +159,12 @@ TEST_F(UpperReportTest, RowCountLimitIsOneHundredPieces) {
 }
 
 TEST_F(UpperReportTest, QueryWithoutDataKeepsTheHeaderOnly) {
-  Report r = Numbered(Style::Upper, 0);
+  HtmlReport r = numberedReport(TagStyle::Upper, 0);
   r.subtotal = false;
-  std::string text = Render(r);
+  std::string text = renderReport(r);
   text.insert(text.find("</TABLE></BODY>"),
               "<TR><TD>このクエリーからのデータは抽出されませんでした</TD></TR>\n");
-  LoadText(text);
+  loadReport(text);
   EXPECT_FALSE(dat.HtmDataRead());
   EXPECT_EQ(dat.ownerName.utf8(), "OWNER NAME");
   EXPECT_EQ(dat.businessPeriod.utf8(), "2015-07");
@@ -161,34 +174,34 @@ TEST_F(UpperReportTest, QueryWithoutDataKeepsTheHeaderOnly) {
 }
 
 TEST_F(UpperReportTest, SubtotalInTheMiddleEndsTheReading) {
-  Report r = Numbered(Style::Upper, 3);
+  HtmlReport r = numberedReport(TagStyle::Upper, 3);
   r.subtotal = false;
-  std::string text = Render(r);
+  std::string text = renderReport(r);
   // The second row carries a subtotal cell whose end tag the header stage
   // does not recognise, so the later pieces survive the preparation.
   const std::string second = "<TD class=body>C1</TD>";
   text.insert(text.find(second) + second.size(), "\n<TR>\n<TD class=bodyVerySmallBold>小計 </TD>");
-  LoadText(text);
+  loadReport(text);
   ASSERT_TRUE(dat.HtmDataRead());
   EXPECT_EQ(dat.srcRowNum, 2);
   EXPECT_EQ(dat.OutDataNum(), 2);
   // The row is cut at its "<TR>" and still stored; the third is not read.
-  EXPECT_EQ(Filled(1), "cNo=C1\n");
-  EXPECT_EQ(Filled(2), "");
+  EXPECT_EQ(filledFields(1), "cNo=C1\n");
+  EXPECT_EQ(filledFields(2), "");
 }
 
 TEST_F(UpperReportTest, BottomAlignedRowEndsOnlyItsOwnRow) {
-  Report r = Numbered(Style::Upper, 2);
+  HtmlReport r = numberedReport(TagStyle::Upper, 2);
   r.rows[0][0] = "<TR vAlign=bottom>";
-  LoadText(Render(r));
+  loadReport(renderReport(r));
   ASSERT_TRUE(dat.HtmDataRead());
-  EXPECT_EQ(Filled(0), "");
-  EXPECT_EQ(Filled(1), "cNo=C1\nsNo=S1\n");
+  EXPECT_EQ(filledFields(0), "");
+  EXPECT_EQ(filledFields(1), "cNo=C1\nsNo=S1\n");
   EXPECT_EQ(dat.OutDataNum(), 2);
 }
 
 TEST_F(UpperReportTest, ValuesOfAFailedLowerCaseStageStayUnlessOverwritten) {
-  LoadText(Render(Numbered(Style::Upper, 1)));
+  loadReport(renderReport(numberedReport(TagStyle::Upper, 1)));
   dat.levelDepth = "from before";
   ASSERT_TRUE(dat.HtmDataRead());
   EXPECT_EQ(dat.levelDepth.utf8(), "from before");

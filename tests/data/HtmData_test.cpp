@@ -6,35 +6,23 @@
 
 #include <climits>
 
-#include "data/HtmDataReport.h"
+#include "data/ReaderTest.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using htmtest::AllFields;
-using htmtest::Field;
-using htmtest::Title;
+using support::field;
+using support::recordFields;
+using support::title;
 
-class HtmDataTest : public htmtest::ReaderTest {};
-
-using Store = void (HtmDataSet::*)(int, WSCstring);
-
-struct FieldPair {
-  const char* name;
-  Store in;
-  htmtest::Out out;
-};
-
-const FieldPair kFieldPairs[] = {
-#define HTM_TEST_PAIR(member) {#member, &HtmDataSet::In_##member, &HtmDataSet::Out_##member},
-    HTM_RECORD_FIELDS(HTM_TEST_PAIR)
-#undef HTM_TEST_PAIR
-};
+class HtmDataTest : public ReaderTest {};
 
 TEST_F(HtmDataTest, FormattedTableIsEmptyAtEveryIndex) {
   EXPECT_EQ(dat.OutDataNum(), 0);
   EXPECT_EQ(dat.OutItemNameNum(), 0);
   for (const int i : {-1, 0, 1, 99, 100}) {
-    for (const FieldPair& f : kFieldPairs) {
+    for (const support::RecordField& f : recordFields()) {
       WSCstring d("left over", WS_EN_SJIS);
       (dat.*f.out)(i, &d);
       EXPECT_STREQ(d.getString(), "") << f.name << " " << i;
@@ -46,21 +34,26 @@ TEST_F(HtmDataTest, FormattedTableIsEmptyAtEveryIndex) {
   }
 }
 
+TEST_F(HtmDataTest, FieldTableNamesTheFieldsInRecordOrder) {
+  ASSERT_EQ(std::size(kHtmRecordFields), recordFields().size());
+  for (std::size_t k = 0; k < recordFields().size(); ++k)
+    EXPECT_STREQ(kHtmRecordFields[k].name, recordFields()[k].name) << k;
+}
+
 TEST_F(HtmDataTest, EveryFieldHasItsOwnAccessorPair) {
-  ASSERT_EQ(std::size(kFieldPairs), 44u);
-  for (std::size_t k = 0; k < std::size(kFieldPairs); ++k)
-    (dat.*kFieldPairs[k].in)(3, WSCstring(kFieldPairs[k].name));
-  for (const FieldPair& f : kFieldPairs)
-    EXPECT_EQ(Field(f.out, 3), f.name);
+  for (const support::RecordField& f : recordFields())
+    (dat.*f.in)(3, WSCstring(f.name));
+  for (const support::RecordField& f : recordFields())
+    EXPECT_EQ(field(f.out, 3), f.name);
   EXPECT_EQ(dat.OutDataNum(), 4);
 }
 
 TEST_F(HtmDataTest, StoreInLastRecordMakesAllBeforeItCount) {
   dat.In_level(99, WSCstring("7"));
   EXPECT_EQ(dat.OutDataNum(), 100);
-  EXPECT_EQ(Field(&HtmDataSet::Out_level, 99), "7");
+  EXPECT_EQ(field(&HtmDataSet::Out_level, 99), "7");
   for (const int i : {0, 50, 98})
-    EXPECT_EQ(htmtest::Filled(i), "") << i;
+    EXPECT_EQ(support::filledFields(i), "") << i;
 }
 
 TEST_F(HtmDataTest, StoresOutsideTheCapacityChangeNothing) {
@@ -73,8 +66,8 @@ TEST_F(HtmDataTest, StoresOutsideTheCapacityChangeNothing) {
   }
   EXPECT_EQ(dat.OutDataNum(), 3);
   EXPECT_EQ(dat.OutItemNameNum(), 2);
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 2), "kept");
-  EXPECT_EQ(Title(1), "title");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 2), "kept");
+  EXPECT_EQ(title(1), "title");
 }
 
 TEST_F(HtmDataTest, TitlesAndFieldsKeepSeparateCounts) {
@@ -108,7 +101,7 @@ TEST_F(HtmDataTest, ReadDeliversUtf8WhateverTheStoredLabel) {
 TEST_F(HtmDataTest, LaterStoreOverwritesEarlierOne) {
   dat.In_eDate(4, WSCstring("JAN 1 2015"));
   dat.In_eDate(4, WSCstring("FEB 2 2015"));
-  EXPECT_EQ(Field(&HtmDataSet::Out_eDate, 4), "FEB 2 2015");
+  EXPECT_EQ(field(&HtmDataSet::Out_eDate, 4), "FEB 2 2015");
 }
 
 TEST_F(HtmDataTest, ReadingPastTheCountClearsButNeverStores) {
@@ -118,23 +111,24 @@ TEST_F(HtmDataTest, ReadingPastTheCountClearsButNeverStores) {
   EXPECT_STREQ(d.getString(), "");
   EXPECT_EQ(dat.OutDataNum(), 1);
   dat.Out_cNo(0, nullptr);  // no destination: nothing happens
-  EXPECT_EQ(Field(&HtmDataSet::Out_cNo, 0), "a");
+  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "a");
 }
 
 TEST_F(HtmDataTest, FormatKeepsFileNameAndClearsTheRest) {
-  dat.fileName = "/home/u/Report Output Genealogy.htm";
+  dat.fileName = "/home/u/HtmlReport Output Genealogy.htm";
   WSCstring* headers[] = {&dat.ownerName,  &dat.ownerCNo,    &dat.ownerCountry,
                           &dat.reportTime, &dat.infoDate,    &dat.levelDepth,
                           &dat.legFilter,  &dat.invalidLegs, &dat.businessPeriod};
   for (WSCstring* h : headers)
     *h = "value";
   dat.srcRowNum = 12;
-  dat.In_pbFlag(10, WSCstring("Y"));
+  for (const support::RecordField& f : recordFields())
+    (dat.*f.in)(10, WSCstring("Y"));
   dat.In_item_name(10, WSCstring("t"));
 
   dat.Format();
 
-  EXPECT_STREQ(dat.fileName.getString(), "/home/u/Report Output Genealogy.htm");
+  EXPECT_STREQ(dat.fileName.getString(), "/home/u/HtmlReport Output Genealogy.htm");
   for (WSCstring* h : headers)
     EXPECT_STREQ(h->getString(), "");
   EXPECT_EQ(dat.srcRowNum, 0);
@@ -142,9 +136,9 @@ TEST_F(HtmDataTest, FormatKeepsFileNameAndClearsTheRest) {
   EXPECT_EQ(dat.OutItemNameNum(), 0);
   // The old values do not come back when the count rises again.
   dat.In_cNo(10, WSCstring("c"));
-  EXPECT_EQ(Field(&HtmDataSet::Out_pbFlag, 10), "");
+  EXPECT_EQ(support::filledFields(10), "cNo=c\n");
   dat.In_item_name(11, WSCstring("u"));
-  EXPECT_EQ(Title(10), "");
+  EXPECT_EQ(title(10), "");
 }
 
 }  // namespace

@@ -7,14 +7,16 @@
 
 #include "data/HtmData.h"
 #include "data/QeldData.h"
-#include "data/QeldTestText.h"
+#include "support/Fixtures.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using qeldtest::field;
-using qeldtest::Getter;
-using qeldtest::kSignature;
-using qeldtest::sjisText;
+using support::field;
+using Getter = support::RecordOut;
+using support::kExportSignature;
+using support::sjisText;
 
 // Reads header + "\n" + lines into freshly formatted tables.
 bool readExport(const std::string& header, const std::string& lines) {
@@ -39,7 +41,7 @@ struct FieldCase {
 void checkFieldCases(const FieldCase* begin, const FieldCase* end) {
   for (const FieldCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(std::string("columns [") + c->columns + "] values [" + c->values + "]");
-    ASSERT_TRUE(readExport(kSignature + "\t" + c->columns, kPrefix + c->values));
+    ASSERT_TRUE(readExport(kExportSignature + "\t" + c->columns, kPrefix + c->values));
     EXPECT_EQ(field(c->get, 0), c->expected);
   }
 }
@@ -221,15 +223,15 @@ TEST(QeldOwnerLine, HeaderTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("columns [") + c.columns + "] owner [" + c.owner + "]");
-    ASSERT_TRUE(
-        readExport(kSignature + "\t" + c.columns, kPrefix + c.owner + "\n" + kPrefix + c.next));
+    ASSERT_TRUE(readExport(kExportSignature + "\t" + c.columns,
+                           kPrefix + c.owner + "\n" + kPrefix + c.next));
     EXPECT_EQ((dat.*c.text).utf8(), c.expected);
     EXPECT_EQ((dat.*c.text).getEncoding(), WS_EN_UTF8);
   }
 }
 
 TEST(QeldOwnerLine, NameNumberAndCountry) {
-  ASSERT_TRUE(readExport(kSignature, "1000001\tJP\t山田 太郎\n1000002\tTW\t佐藤 花子"));
+  ASSERT_TRUE(readExport(kExportSignature, "1000001\tJP\t山田 太郎\n1000002\tTW\t佐藤 花子"));
   EXPECT_EQ(dat.ownerName.utf8(), "山田 太郎");
   EXPECT_EQ(dat.ownerCNo.utf8(), "1000001");
   EXPECT_EQ(dat.ownerCountry.utf8(), "JP");
@@ -238,7 +240,7 @@ TEST(QeldOwnerLine, NameNumberAndCountry) {
 
   // A name column that only looks like "NAME" gives no owner name; the
   // signature stands in a later line here.
-  ASSERT_TRUE(readExport("CTLNO\tCOUNTRY\tNAME\r", "1\tJP\t山田\n" + kSignature));
+  ASSERT_TRUE(readExport("CTLNO\tCOUNTRY\tNAME\r", "1\tJP\t山田\n" + kExportSignature));
   EXPECT_EQ(dat.ownerName.utf8(), "");
   EXPECT_EQ(dat.ownerCNo.utf8(), "1");
 }

@@ -8,15 +8,16 @@
 
 #include "data/HtmData.h"
 #include "data/QeldData.h"
-#include "data/QeldTestText.h"
-#include "toolkit/WSGFreadTextFile.h"
+#include "support/Fixtures.h"
+#include "support/ReportText.h"
+#include "support/Tables.h"
 
 namespace {
 
-using qeldtest::field;
-using qeldtest::Getter;
-using qeldtest::kSignature;
-using qeldtest::sjisText;
+using support::field;
+using Getter = support::RecordOut;
+using support::kExportSignature;
+using support::sjisText;
 
 std::string columnName(int i) {
   WSCstring name;
@@ -37,13 +38,8 @@ class QeldRead : public ::testing::Test {
   }
 
   // Reads a fixture the way the file opening does: whole file, Shift_JIS.
-  std::unique_ptr<WSCstring> loadFixture(const char* name) {
-    return std::unique_ptr<WSCstring>(
-        WSGFreadTextFile((std::string(TESSIMO_FIXTURES "/") + name).c_str(), WS_EN_SJIS));
-  }
-
   bool readFixture(const char* name) {
-    std::unique_ptr<WSCstring> text = loadFixture(name);
+    std::unique_ptr<WSCstring> text = support::loadFixture(name, WS_EN_SJIS);
     if (!text) {
       ADD_FAILURE() << "missing fixture " << name;
       return false;
@@ -139,7 +135,7 @@ TEST_F(QeldRead, NormalExportFillsHeaderAndRecords) {
 }
 
 TEST_F(QeldRead, TextIsLeftUnchanged) {
-  std::unique_ptr<WSCstring> text = loadFixture("qeld_normal.QELD");
+  std::unique_ptr<WSCstring> text = support::loadFixture("qeld_normal.QELD", WS_EN_SJIS);
   ASSERT_TRUE(text);
   const std::string before = text->utf8();
   ASSERT_TRUE(qeld.QeldDataRead(text.get()));
@@ -182,7 +178,7 @@ TEST_F(QeldRead, LineCountLimit) {
     SCOPED_TRACE(c.what);
     dat.Format();
     qeld.Format();
-    std::unique_ptr<WSCstring> text = loadFixture("qeld_100_lines.QELD");
+    std::unique_ptr<WSCstring> text = support::loadFixture("qeld_100_lines.QELD", WS_EN_SJIS);
     ASSERT_TRUE(text);
     WSCstring input = sjisBytes(text->getString(WS_EN_SJIS) + std::string(c.appended));
     EXPECT_EQ(qeld.QeldDataRead(&input), c.accepted);
@@ -239,8 +235,8 @@ TEST_F(QeldRead, RefusedTexts) {
       {"signature cut short", "CTLNO\tCOUNTRY\tNAME\tLEVEL\tPCPPV\tP1PPV\tPCPQC\tP1PQC\n1", 0},
       {"lower-case signature",
        "ctlno\tcountry\tname\tlevel\tpcppv\tp1ppv\tpcpqc\tp1pqc\tcurrentenrollmentlevel\n1", 0},
-      {"header line alone", kSignature, 0},
-      {"101 empty lines", std::string(kSignature) + std::string(101, '\n'), 101},
+      {"header line alone", kExportSignature, 0},
+      {"101 empty lines", std::string(kExportSignature) + std::string(101, '\n'), 101},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -255,7 +251,7 @@ TEST_F(QeldRead, RefusedTexts) {
 }
 
 TEST_F(QeldRead, HeaderAndLineBreakGiveOneEmptyRecord) {
-  WSCstring text = sjisText((std::string(kSignature) + "\tTERMINATED\n").c_str());
+  WSCstring text = sjisText((std::string(kExportSignature) + "\tTERMINATED\n").c_str());
   ASSERT_TRUE(qeld.QeldDataRead(&text));
   EXPECT_EQ(dat.srcRowNum, 1);
   EXPECT_EQ(dat.OutDataNum(), 1);
@@ -268,14 +264,14 @@ TEST_F(QeldRead, HeaderAndLineBreakGiveOneEmptyRecord) {
 // ignored even when an earlier, wider export left more names behind.
 TEST_F(QeldRead, FieldsPastTheHeaderAreIgnoredAfterAWiderExport) {
   WSCstring wide = sjisText(
-      (std::string(kSignature) + "\tSPONSORCTLNO\tAOFLAG\n1\tJP\tA\t0\t0\t0\t0\t0\tA\t7\tY")
+      (std::string(kExportSignature) + "\tSPONSORCTLNO\tAOFLAG\n1\tJP\tA\t0\t0\t0\t0\t0\tA\t7\tY")
           .c_str());
   ASSERT_TRUE(qeld.QeldDataRead(&wide));
   ASSERT_EQ(field(&HtmDataSet::Out_sNo, 0), "7");
 
   dat.Format();
   WSCstring narrow =
-      sjisText((std::string(kSignature) + "\n2\tJP\tB\t1\t0\t0\t0\t0\tM\t8\tN").c_str());
+      sjisText((std::string(kExportSignature) + "\n2\tJP\tB\t1\t0\t0\t0\t0\tM\t8\tN").c_str());
   ASSERT_TRUE(qeld.QeldDataRead(&narrow));
   EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "2");
   EXPECT_EQ(field(&HtmDataSet::Out_enrLvl, 0), "マスター・アソシエート");
@@ -286,7 +282,7 @@ TEST_F(QeldRead, FieldsPastTheHeaderAreIgnoredAfterAWiderExport) {
 // Broken bytes inside an otherwise good export: the read goes on, and a bad
 // byte never swallows the tab or line break after it.
 TEST_F(QeldRead, BrokenBytesStayInTheirField) {
-  const std::string header = std::string(kSignature) + "\tSPONSORCTLNO\n";
+  const std::string header = std::string(kExportSignature) + "\tSPONSORCTLNO\n";
   struct Case {
     const char* what;
     std::string nameBytes;
@@ -315,7 +311,7 @@ TEST_F(QeldRead, BrokenBytesStayInTheirField) {
 }
 
 TEST_F(QeldRead, BinaryAroundTheSignatureNeverReadsOutOfBounds) {
-  const std::string bytes = std::string("\xff\x00\x81\t", 4) + kSignature +
+  const std::string bytes = std::string("\xff\x00\x81\t", 4) + kExportSignature +
                             "\x82\n\x00\xfc\t\t\x80" + "\n" + std::string(300, '\t') + "\xe0";
   WSCstring text = sjisBytes(bytes);
   EXPECT_TRUE(qeld.QeldDataRead(&text));

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "data/HtmData.h"
+#include "support/Tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  dat.Format();
+  support::resetReadState();
   html = new WSCstring(bytes, WS_EN_UTF8);
 
   const bool read = dat.HtmDataRead();
@@ -19,13 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (read && (dat.srcRowNum < 0 || dat.srcRowNum > 100 || dat.OutDataNum() > dat.srcRowNum))
     __builtin_trap();
 
-  WSCstring v;
-  for (int r = 0; r < dat.OutDataNum(); ++r) {
-    dat.Out_cNo(r, &v);
-    dat.Out_name(r, &v);
-    dat.Out_sNo(r, &v);
-  }
-  delete html;
-  html = nullptr;
+  for (int r = 0; r < dat.OutDataNum(); ++r)
+    support::recordLine(r);
+  support::resetReadState();
   return 0;
 }

@@ -156,6 +156,47 @@ TEST(WSCstringTest, UnmappableAndInvalidInputNeverTruncates) {
   u.deleteChars(1, 2);
   EXPECT_EQ(u.utf8(), "ab\xFF");
   EXPECT_STREQ(u.getString(WS_EN_SJIS), "ab?");
+  // One "?" each for a character past the BMP and the stray byte after it.
+  WSCstring astral(std::string_view("\xF3\xA0\x80\x87\x98"
+                                    "8"),
+                   WS_EN_UTF8);
+  EXPECT_STREQ(astral.getString(WS_EN_SJIS), "??8");
+}
+
+TEST(WSCstringTest, ShiftJisReadsTheWindowsVariant) {
+  const std::string fffd = "\xEF\xBF\xBD";
+  struct Case {
+    const char* label;
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      // Codes only the Windows variant assigns reach the text as themselves.
+      {"company mark", "\x87\x8A\x8E\x52\x93\x63\x8F\xA4\x8E\x96", "㈱山田商事"},
+      {"circled digit", "\x87\x40\x82\xA0", "①あ"},
+      {"IBM extension", "\xFA\xB1\xFB\xFC", "﨑髙"},
+      {"NEC-selected IBM extension", "\xEE\xE0\xED\x95", "髙﨑"},
+      // The strict table keeps every code it assigns.
+      {"strict wave dash", "\x81\x60", "〜"},
+      // A pair no table assigns is one U+FFFD; the next character survives.
+      {"unassigned pair before kana", "\x85\x40\x82\xA0", fffd + "あ"},
+      {"unassigned pair before ASCII",
+       "\x86\xFC"
+       "AB",
+       fffd + "AB"},
+      {"unassigned pair at the end", "x\xEF\x40", "x" + fffd},
+      // A lead byte whose next byte cannot end a pair is one U+FFFD alone.
+      {"lead before a tab", "\x81\t1", fffd + "\t1"},
+      {"byte that starts nothing", "\xA0\x82\xA0", fffd + "あ"},
+      {"lead at the end", "\x82\xA0\x82", "あ" + fffd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(WSCstring(std::string_view(c.bytes), WS_EN_SJIS).utf8(), c.utf8);
+  }
+
+  // Conversion to Shift_JIS stays with the strict table: a character only
+  // the Windows variant has is "?" and counts one byte in width estimates.
+  EXPECT_EQ(std::string(WSCstring("㈱山田").getString(WS_EN_SJIS)), "?\x8E\x52\x93\x63");
 }
 
 TEST(WSCstringTest, LabelFollowsTheText) {

@@ -16,12 +16,24 @@ std::string writeTemp(const std::string& bytes) {
 }
 
 TEST(WSGFreadTextFileTest, ReadsInTextModeWithItsLabel) {
-  const std::string name = writeTemp("a\r\nb\rc\r\n\x83\x65");
-  std::unique_ptr<WSCstring> text(WSGFreadTextFile(name.c_str(), WS_EN_SJIS));
-  ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->getEncoding(), WS_EN_SJIS);
-  EXPECT_EQ(text->utf8(), "a\nb\rc\nテ");
-  std::remove(name.c_str());
+  struct Case {
+    std::string bytes;
+    std::string utf8;
+  } cases[] = {
+      {"a\r\nb\rc\r\n\x83\x65", "a\nb\rc\nテ"},
+      {"\r\r\n\r", "\r\n\r"},  // only the CR right before LF goes
+      {"\r\n\r\n", "\n\n"},
+      {std::string(70000, 'x') + "\r\n", std::string(70000, 'x') + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8.substr(0, 16));
+    const std::string name = writeTemp(c.bytes);
+    std::unique_ptr<WSCstring> text(WSGFreadTextFile(name.c_str(), WS_EN_SJIS));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getEncoding(), WS_EN_SJIS);
+    EXPECT_EQ(text->utf8(), c.utf8);
+    std::remove(name.c_str());
+  }
 }
 
 TEST(WSGFreadTextFileTest, MissingFileOrFolderGivesNull) {

@@ -101,9 +101,42 @@ TEST_F(TreeDataTest, PassThroughReadsTheNamedFieldOfTheLinkedAssociate) {
     Store in;
     TreeRead out;
   };
-#define PAIR(n) {#n, &HtmDataSet::In_##n, &TreeDataSet::Out_##n},
-  const Pair pairs[] = {TREE_PASS_THROUGH_FIELDS(PAIR)};
-#undef PAIR
+  // The associate fields that the tree record does not copy.
+  const Pair pairs[] = {
+      {"country", &HtmDataSet::In_country, &TreeDataSet::Out_country},
+      {"familyName", &HtmDataSet::In_familyName, &TreeDataSet::Out_familyName},
+      {"firstName", &HtmDataSet::In_firstName, &TreeDataSet::Out_firstName},
+      {"companyName", &HtmDataSet::In_companyName, &TreeDataSet::Out_companyName},
+      {"cNo_country", &HtmDataSet::In_cNo_country, &TreeDataSet::Out_cNo_country},
+      {"name_area", &HtmDataSet::In_name_area, &TreeDataSet::Out_name_area},
+      {"name_address", &HtmDataSet::In_name_address, &TreeDataSet::Out_name_address},
+      {"sCountry", &HtmDataSet::In_sCountry, &TreeDataSet::Out_sCountry},
+      {"eName", &HtmDataSet::In_eName, &TreeDataSet::Out_eName},
+      {"eNo", &HtmDataSet::In_eNo, &TreeDataSet::Out_eNo},
+      {"eCountry", &HtmDataSet::In_eCountry, &TreeDataSet::Out_eCountry},
+      {"term", &HtmDataSet::In_term, &TreeDataSet::Out_term},
+      {"firstEnrLvl", &HtmDataSet::In_firstEnrLvl, &TreeDataSet::Out_firstEnrLvl},
+      {"ldrLvl", &HtmDataSet::In_ldrLvl, &TreeDataSet::Out_ldrLvl},
+      {"highLdrLvl", &HtmDataSet::In_highLdrLvl, &TreeDataSet::Out_highLdrLvl},
+      {"starLvl", &HtmDataSet::In_starLvl, &TreeDataSet::Out_starLvl},
+      {"starLeg", &HtmDataSet::In_starLeg, &TreeDataSet::Out_starLeg},
+      {"pcPpv", &HtmDataSet::In_pcPpv, &TreeDataSet::Out_pcPpv},
+      {"pcUplineGpv", &HtmDataSet::In_pcUplineGpv, &TreeDataSet::Out_pcUplineGpv},
+      {"pcPqc", &HtmDataSet::In_pcPqc, &TreeDataSet::Out_pcPqc},
+      {"p1Ppv", &HtmDataSet::In_p1Ppv, &TreeDataSet::Out_p1Ppv},
+      {"p1UplineGpv", &HtmDataSet::In_p1UplineGpv, &TreeDataSet::Out_p1UplineGpv},
+      {"p1Pqc", &HtmDataSet::In_p1Pqc, &TreeDataSet::Out_p1Pqc},
+      {"p2Ppv", &HtmDataSet::In_p2Ppv, &TreeDataSet::Out_p2Ppv},
+      {"p2Pqc", &HtmDataSet::In_p2Pqc, &TreeDataSet::Out_p2Pqc},
+      {"p3Ppv", &HtmDataSet::In_p3Ppv, &TreeDataSet::Out_p3Ppv},
+      {"p3Pqc", &HtmDataSet::In_p3Pqc, &TreeDataSet::Out_p3Pqc},
+      {"p4Ppv", &HtmDataSet::In_p4Ppv, &TreeDataSet::Out_p4Ppv},
+      {"p4Pqc", &HtmDataSet::In_p4Pqc, &TreeDataSet::Out_p4Pqc},
+      {"lastUpdateBp", &HtmDataSet::In_lastUpdateBp, &TreeDataSet::Out_lastUpdateBp},
+      {"aoAmount", &HtmDataSet::In_aoAmount, &TreeDataSet::Out_aoAmount},
+      {"nfrAmount", &HtmDataSet::In_nfrAmount, &TreeDataSet::Out_nfrAmount},
+      {"pbFlag", &HtmDataSet::In_pbFlag, &TreeDataSet::Out_pbFlag},
+  };
   // Each field of associate 2 holds its own name; tree record 0 links to it.
   for (const Pair& p : pairs)
     (dat.*p.in)(2, WSCstring(p.name));
@@ -360,9 +393,12 @@ TEST_F(TreeDataTest, SponsorSortOrdersByLevelSponsorAndNumberBytewise) {
 
 class SortColumnTest : public TreeTest {
  protected:
-  // Five records in reverse (row, column) order, tagged by their place.
-  void SetUp() override {
-    TreeTest::SetUp();
+  void SetUp() override { loadReversedRecords(); }
+
+  // Fresh tables holding five records in reverse (row, column) order, each
+  // tagged by its place.
+  static void loadReversedRecords() {
+    resetTables();
     for (int i = 0; i < 5; ++i) {
       tree.In_row(i, i < 2 ? 1 : 0);
       tree.In_column(i, 10 - i);
@@ -380,7 +416,7 @@ class SortColumnTest : public TreeTest {
 TEST_F(SortColumnTest, SortsTheGivenRunByRowThenColumn) {
   tree.Sort_Column(0, 5);
   EXPECT_EQ(order(), (std::vector<int>{4, 3, 2, 1, 0}));
-  SetUp();
+  loadReversedRecords();
   tree.Sort_Column(1, 3);
   EXPECT_EQ(order(), (std::vector<int>{0, 3, 2, 1, 4}));
 }
@@ -392,7 +428,7 @@ TEST_F(SortColumnTest, RangesPastTheEndSortNothing) {
   };
   const Case cases[] = {{0, 6}, {10, 1}, {3, 3}, {-1, 3}, {0, -4}, {0, INT_MAX}, {INT_MAX, 2}};
   for (const Case& c : cases) {
-    SetUp();
+    loadReversedRecords();
     tree.Sort_Column(c.start, c.count);
     EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4})) << c.start << " " << c.count;
   }

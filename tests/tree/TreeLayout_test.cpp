@@ -65,7 +65,7 @@ TEST(ZeroPadding, FillsWithLeadingZerosUpToTheWidth) {
 
 TEST_F(TreeLayoutTest, OneRecordIsTheRootAtTheOrigin) {
   loadAssociates({{.cNo = "R", .level = "7"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.OutDataNum(), 1);
   EXPECT_EQ(tree.OutRowNum(), 1);
   EXPECT_EQ(tree.Out_RowCount(0), 1);
@@ -81,7 +81,7 @@ TEST_F(TreeLayoutTest, UnlinkedRecordsOfLevelZeroShareRowZero) {
   loadAssociates({{.cNo = "C", .sNo = "x", .level = ""},
                   {.cNo = "A", .sNo = "y", .level = "0"},
                   {.cNo = "B", .sNo = "z", .level = "00"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(rowColumns(0), (Columns{0, 2, 4}));
   EXPECT_EQ(text(&TreeDataSet::Out_cNo, 0), "C");  // sorted by sponsor number
   EXPECT_EQ(text(&TreeDataSet::Out_cNo, 2), "B");
@@ -97,7 +97,7 @@ TEST_F(TreeLayoutTest, UnlinkedRecordsOfLevelZeroShareRowZero) {
 TEST_F(TreeLayoutTest, LevelTextsSortInTheOrderOfTheirNumbers) {
   loadAssociates(
       {child("R", "", "0"), child("X", "Y", "10"), child("Y", "Z", "2"), child("Z", "R", "1")});
-  buildTree();
+  MakeTree();
   const char* order[] = {"R", "Z", "Y", "X"};
   const char* levels[] = {"000", "001", "002", "010"};
   for (int i = 0; i < 4; ++i) {
@@ -114,7 +114,7 @@ TEST_F(TreeLayoutTest, EqualFirstAndLastLevelsAreDerivedFromTheSponsorLinks) {
                   {.cNo = "B", .sNo = "A"},
                   {.cNo = "U", .sNo = "nobody"},
                   {.cNo = "C", .sNo = "R"}});
-  buildTree();
+  MakeTree();
   struct Level {
     const char* cNo;
     const char* level;
@@ -133,7 +133,7 @@ TEST_F(TreeLayoutTest, EqualFirstAndLastLevelsAreDerivedFromTheSponsorLinks) {
 TEST_F(TreeLayoutTest, RootIsCentredOverFiveChildlessChildren) {
   loadAssociates({child("R", "", "0"), child("A", "R", "1"), child("B", "R", "1"),
                   child("C", "R", "1"), child("D", "R", "1"), child("E", "R", "1")});
-  buildTree();
+  MakeTree();
   expectPlaces({{"R", 0, 4, 0, 0},
                 {"A", 1, 0, 4, -1},
                 {"B", 1, 2, 2, -1},
@@ -159,7 +159,7 @@ const std::vector<Associate> kSlideTree = {
 
 TEST_F(TreeLayoutTest, AParentRightOfItsChildrenSlidesThemAndTheirDescendants) {
   loadAssociates(kSlideTree);
-  buildTree();
+  MakeTree();
   expectPlaces({{"R", 0, 3, 0, 0},
                 {"P0", 1, 0, 3, -1},
                 {"P1", 1, 2, 1, -1},
@@ -177,7 +177,7 @@ TEST_F(TreeLayoutTest, AParentRightOfItsChildrenSlidesThemAndTheirDescendants) {
 
 TEST_F(TreeLayoutTest, ColumnSlideMovesTheRestOfTheRowAndTheDescendants) {
   loadAssociates(kSlideTree);
-  buildTree();
+  MakeTree();
   std::vector<unsigned long long> before;
   for (int i = 0; i < tree.OutDataNum(); ++i)
     before.push_back(tree.Out_column(i));
@@ -204,7 +204,7 @@ TEST_F(TreeLayoutTest, RunsOfChildlessChildrenSpreadOverTheRoomOpened) {
   };
   const Case cases[] = {{13, {0, 4, 8, 12}, 6}, {10, {0, 3, 6, 9}, 4}, {4, {0, 2, 4, 6}, 3}};
   for (const Case& c : cases) {
-    SetUp();
+    resetTables();
     std::vector<Associate> list = {child("R", "", "0"), child("A", "R", "1"), child("B", "R", "1"),
                                    child("C", "R", "1"), child("D", "R", "1")};
     std::vector<std::string> names;
@@ -213,7 +213,7 @@ TEST_F(TreeLayoutTest, RunsOfChildlessChildrenSpreadOverTheRoomOpened) {
     for (const std::string& n : names)
       list.push_back(child(n.c_str(), "D", "2"));
     loadAssociates(list);
-    buildTree();
+    MakeTree();
     EXPECT_EQ(rowColumns(1), c.row1) << c.grandchildren;
     EXPECT_EQ(tree.Out_column(0), c.root) << c.grandchildren;
     for (const char* n : {"A", "B", "C", "D"}) {
@@ -227,21 +227,21 @@ TEST_F(TreeLayoutTest, RunsOfChildlessChildrenSpreadOverTheRoomOpened) {
 TEST_F(TreeLayoutTest, AnOnlyChildStandsBelowItsParentOnItsParentsSide) {
   loadAssociates(
       {child("R", "", "0"), child("A", "R", "1"), child("B", "R", "1"), child("B1", "B", "2")});
-  buildTree();
+  MakeTree();
   expectPlaces({{"R", 0, 1, 0, 0}, {"A", 1, 0, 1, -1}, {"B", 1, 2, -1, 1}, {"B1", 2, 2, 0, 2}});
 }
 
 TEST_F(TreeLayoutTest, AChainOfOnlyChildrenIsOneStraightColumn) {
   loadAssociates(
       {{.cNo = "R"}, {.cNo = "A", .sNo = "R"}, {.cNo = "B", .sNo = "A"}, {.cNo = "C", .sNo = "B"}});
-  buildTree();
+  MakeTree();
   expectPlaces({{"R", 0, 0, 0, 0}, {"A", 1, 0, 0, -2}, {"B", 2, 0, 0, -2}, {"C", 3, 0, 0, -2}});
 }
 
 TEST_F(TreeLayoutTest, ARecordWithoutItsSponsorGoesFirstAndPointsAtTheRoot) {
   loadAssociates({child("R", "", "0"), child("A", "R", "1"), child("A2", "R", "1"),
                   child("B", "A2", "2"), child("X", "ghost", "2")});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(text(&TreeDataSet::Out_cNo, tree.Out_RowIndex(2)), "X");
   expectPlaces({{"R", 0, 1, 0, 0}, {"X", 2, 0, 0, 0}, {"B", 2, 2, 0, 2}});
   const int x = find("X");
@@ -255,7 +255,7 @@ TEST_F(TreeLayoutTest, ARecordWithoutItsSponsorGoesFirstAndPointsAtTheRoot) {
 TEST_F(TreeLayoutTest, OtherRecordsOfRowZeroGetPlacesButNoCodesOrSums) {
   loadAssociates({child("R", "", "0"), child("S", "x", "0"), child("R1", "R", "1"),
                   child("S1", "S", "1"), child("S2", "S", "1")});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(find("R"), 0);
   const int s = find("S");
   EXPECT_EQ(tree.Out_column(s), 3u);
@@ -276,12 +276,12 @@ TEST_F(TreeLayoutTest, OtherRecordsOfRowZeroGetPlacesButNoCodesOrSums) {
 
 TEST_F(TreeLayoutTest, AnEmptyTableStaysEmptyWithNoMaxima) {
   loadAssociates(kSlideTree);
-  buildTree();
+  MakeTree();
   ASSERT_GT(tree.Out_maximum_of_column(), 0u);
   for (bool& flag : calc_gpv_flag)
     flag = false;
   dat.Format();
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.OutDataNum(), 0);
   EXPECT_EQ(tree.OutRowNum(), 0);
   EXPECT_EQ(tree.Out_maximum_of_column(), 0u);
@@ -294,7 +294,7 @@ TEST_F(TreeLayoutTest, AnEmptyTableStaysEmptyWithNoMaxima) {
 
 TEST_F(TreeLayoutTest, LayingOutTwiceGivesTheSameResult) {
   loadAssociates(kSlideTree);
-  buildTree();
+  MakeTree();
   std::vector<unsigned long long> columns;
   for (int i = 0; i < tree.OutDataNum(); ++i)
     columns.push_back(tree.Out_column(i));
@@ -377,9 +377,9 @@ TEST_F(TreeLayoutTest, SponsorCyclesAndDuplicatesEndWithEveryAssociatePlaced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
+    resetTables();
     loadAssociates(c.list);
-    buildTree();
+    MakeTree();
     ASSERT_EQ(tree.OutDataNum(), static_cast<int>(c.list.size()));
     std::vector<std::string> in;
     std::vector<std::string> out;
@@ -407,7 +407,7 @@ TEST_F(TreeLayoutTest, DuplicatedNumbersInEveryRowStayLinear) {
       list.push_back({.cNo = "X", .sNo = "X", .level = levels[r].c_str(), .ppv = "1"});
   }
   loadAssociates(list);
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.OutRowNum(), 50);
   expectSoundLayout();
   // Counted under each sponsor: a record of row r holds 2^(50 - r) - 1.
@@ -418,17 +418,108 @@ TEST_F(TreeLayoutTest, DuplicatedNumbersInEveryRowStayLinear) {
     EXPECT_NE(tree.Out_numAngle(i), 0) << i;
 }
 
+// A child of an associate listed twice is linked to the second copy, drawn
+// under it, and must take its direction code from it too. X stands left of
+// the root and Y right of it; each has a copy of A as its only child, and C,
+// A's only child, sits straight below the copy under Y.
+TEST_F(TreeLayoutTest, AChildOfADuplicatedNumberTakesItsCodeFromTheCopyItHangsUnder) {
+  loadAssociates({child("R", "", "0"), child("X", "R", "1"), child("Y", "R", "1"),
+                  child("A", "X", "2"), child("A", "Y", "2"), child("C", "A", "3")});
+  MakeTree();
+  const int c = find("C");
+  const int sponsor = tree.Out_sponsor_tree_index(c);
+  ASSERT_EQ(text(&TreeDataSet::Out_sNo, sponsor), "Y");
+  EXPECT_EQ(tree.Out_numAngle(sponsor), 2);
+  EXPECT_EQ(tree.Out_uplineAngle(c), 0);
+  EXPECT_EQ(tree.Out_upColumn(c), tree.Out_column(sponsor));
+  EXPECT_EQ(tree.Out_numAngle(c), 2);
+}
+
+// Without a level column the levels come from the sponsor links, depth
+// first from record 0 in input order, and a record reached twice keeps the
+// level of its later visit. Here D holds the number B a second time, so C,
+// sponsored by B, is reached both below A's B and below D.
+TEST_F(TreeLayoutTest, DerivedLevelsFollowTheLastVisitOfADuplicatedNumber) {
+  struct Case {
+    const char* name;
+    std::vector<Associate> list;
+    const char* levelOfC;
+    int gpvOfD;  // D's group volume: C is counted under D only in row 2
+  };
+  const Case cases[] = {
+      {"the second B is visited last",
+       {{.cNo = "R", .ppv = "0"},
+        {.cNo = "A", .sNo = "R", .ppv = "50"},
+        {.cNo = "B", .sNo = "A", .ppv = "50"},
+        {.cNo = "C", .sNo = "B", .ppv = "50"},
+        {.cNo = "B", .sNo = "R", .ppv = "50"}},
+       "002",
+       100},
+      {"the first B is visited last",
+       {{.cNo = "R", .ppv = "0"},
+        {.cNo = "B", .sNo = "R", .ppv = "50"},
+        {.cNo = "A", .sNo = "R", .ppv = "50"},
+        {.cNo = "B", .sNo = "A", .ppv = "50"},
+        {.cNo = "C", .sNo = "B", .ppv = "50"}},
+       "003",
+       50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetTables();
+    loadAssociates(c.list);
+    MakeTree();
+    EXPECT_EQ(text(&TreeDataSet::Out_level, find("C")), c.levelOfC);
+    // D is the B sponsored by the root.
+    int d = -1;
+    for (int i = 0; i < tree.OutDataNum(); ++i) {
+      if (text(&TreeDataSet::Out_cNo, i) == "B" && text(&TreeDataSet::Out_sNo, i) == "R") d = i;
+    }
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(text(&TreeDataSet::Out_level, d), "001");
+    EXPECT_EQ(tree.Out_uplineGpv(d), c.gpvOfD);
+    EXPECT_EQ(tree.Out_uplineGpv(0), 200);
+    expectSoundLayout();
+  }
+}
+
+TEST_F(TreeLayoutTest, DerivedLevelsStayLinearWhereDuplicatesMultiplyThePaths) {
+  // Forty generations of two records sharing one number, each sponsored by
+  // the number above: the recursion would visit the last generation 2^40
+  // times. Every record still gets the level of its generation.
+  std::vector<std::string> numbers = {"R"};
+  for (int g = 1; g <= 40; ++g)
+    numbers.push_back("G" + std::to_string(g));
+  std::vector<Associate> list = {{.cNo = "R"}};
+  for (int g = 1; g <= 40; ++g) {
+    for (int k = 0; k < 2; ++k)
+      list.push_back({.cNo = numbers[g].c_str(), .sNo = numbers[g - 1].c_str()});
+  }
+  list.push_back({.cNo = "Z", .sNo = "G40"});
+  loadAssociates(list);
+  MakeTree();
+  EXPECT_EQ(tree.OutRowNum(), 42);
+  EXPECT_EQ(text(&TreeDataSet::Out_level, find("Z")), "041");
+  expectSoundLayout();
+}
+
 // ---- input at the limits ----
 
-TEST_F(TreeLayoutTest, OneHundredInALongChain) {
+// The control numbers C1000 to C1099.
+std::vector<std::string> hundredNumbers() {
   std::vector<std::string> numbers;
   for (int k = 0; k < 100; ++k)
     numbers.push_back("C" + std::to_string(1000 + k));
+  return numbers;
+}
+
+TEST_F(TreeLayoutTest, OneHundredInALongChain) {
+  const std::vector<std::string> numbers = hundredNumbers();
   std::vector<Associate> list;
   for (int k = 0; k < 100; ++k)
     list.push_back({.cNo = numbers[k].c_str(), .sNo = k ? numbers[k - 1].c_str() : "", .ppv = "2"});
   loadAssociates(list);
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.OutRowNum(), 100);
   EXPECT_EQ(tree.Out_maximum_of_row(), 99u);
   EXPECT_EQ(tree.Out_maximum_of_column(), 0u);
@@ -438,14 +529,12 @@ TEST_F(TreeLayoutTest, OneHundredInALongChain) {
 }
 
 TEST_F(TreeLayoutTest, OneHundredChildrenOfTheRoot) {
-  std::vector<std::string> numbers;
-  for (int k = 0; k < 100; ++k)
-    numbers.push_back("C" + std::to_string(1000 + k));
+  const std::vector<std::string> numbers = hundredNumbers();
   std::vector<Associate> list;
   for (int k = 0; k < 100; ++k)
     list.push_back({.cNo = numbers[k].c_str(), .sNo = k ? "C1000" : "", .ppv = "1"});
   loadAssociates(list);
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_RowCount(1), 99);
   EXPECT_EQ(tree.Out_column(0), 98u);
   EXPECT_EQ(tree.Out_maximum_of_column(), 196u);
@@ -456,14 +545,12 @@ TEST_F(TreeLayoutTest, OneHundredChildrenOfTheRoot) {
 }
 
 TEST_F(TreeLayoutTest, OneHundredUnlinkedInRowZero) {
-  std::vector<std::string> numbers;
-  for (int k = 0; k < 100; ++k)
-    numbers.push_back("C" + std::to_string(1000 + k));
+  const std::vector<std::string> numbers = hundredNumbers();
   std::vector<Associate> list;
   for (int k = 0; k < 100; ++k)
     list.push_back({.cNo = numbers[k].c_str(), .sNo = numbers[k].c_str() + 1});
   loadAssociates(list);
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.OutRowNum(), 1);
   EXPECT_EQ(tree.Out_maximum_of_column(), 198u);
   EXPECT_EQ(tree.Out_maximum_of_row(), 0u);
@@ -485,7 +572,7 @@ TEST_F(TreeLayoutTest, LongTextsAndHugeNumbersLayOut) {
                             {&HtmDataSet::In_aoAmount, "99999999999"},
                             {&HtmDataSet::In_aoDate, "JUN 01 2015"}}},
                   {.cNo = "B", .sNo = a.c_str(), .level = "1234567890123", .ppv = "99999999999"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.OutDataNum(), 3);
   EXPECT_EQ(text(&TreeDataSet::Out_name, find(a)), name);
   EXPECT_EQ(tree.Out_uplineGpv(find(a)), INT_MAX);

@@ -1,6 +1,6 @@
 // Small helpers for the tree table tests: fill the associate table through
-// its store accessors, rebuild the tree the way a file open does, and look
-// records up by control number.
+// its store accessors and look records up by control number; the tree is
+// rebuilt by the shell's own MakeTree.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/MakeTree.h"
 #include "data/HtmData.h"
+#include "support/Tables.h"
 #include "toolkit/WSCstring.h"
 #include "tree/TreeData.h"
 #include "tree/TreeLayout.h"
@@ -17,7 +19,7 @@
 
 namespace treetest {
 
-using Store = void (HtmDataSet::*)(int, WSCstring);
+using Store = support::RecordIn;
 
 struct Cell {
   Store field;
@@ -50,14 +52,6 @@ inline void loadAssociates(const std::vector<Associate>& list) {
   }
 }
 
-// The rebuild of a file open: copy, entry periods, layout.
-inline void buildTree() {
-  tree.Format();
-  tree.DataSourceRead();
-  setEntryBp();
-  TableSort();
-}
-
 inline int find(const std::string& cNo) {
   for (int i = 0; i < tree.OutDataNum(); ++i) {
     WSCstring t;
@@ -67,10 +61,9 @@ inline int find(const std::string& cNo) {
   return -1;
 }
 
+// Text field i of the tree table as UTF-8.
 inline std::string text(void (TreeDataSet::*out)(int, WSCstring*) const, int i) {
-  WSCstring t;
-  (tree.*out)(i, &t);
-  return t.utf8();
+  return support::outText(tree, out, i);
 }
 
 inline std::vector<unsigned long long> rowColumns(unsigned long long r) {
@@ -108,16 +101,19 @@ inline void expectSoundLayout() {
   EXPECT_EQ(tree.Out_maximum_of_row(), maxRow);
 }
 
-// Fresh tables, flags and current BP title for every test.
+// Empty tables, cleared flags and the current BP title BP2015-06: the state
+// every test starts from, and every case of a table of cases.
+inline void resetTables() {
+  support::resetReadState();
+  tree.Format();
+  for (bool& flag : calc_gpv_flag)
+    flag = false;
+  title_bp = "BP2015-06";
+}
+
 class TreeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dat.Format();
-    tree.Format();
-    for (bool& flag : calc_gpv_flag)
-      flag = false;
-    title_bp = "BP2015-06";
-  }
+  void SetUp() override { resetTables(); }
 };
 
 }  // namespace treetest

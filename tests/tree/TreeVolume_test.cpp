@@ -44,46 +44,51 @@ int gpvOf(const Period& p, const char* cNo) {
   return (tree.*p.gpv)(find(cNo));
 }
 
-TEST_F(TreeVolumeTest, MissingRootGpvIsSummedOverEachSubtree) {
-  for (int k = 0; k < 5; ++k) {
-    SCOPED_TRACE(k);
-    SetUp();
-    loadAssociates(exampleTree(kPeriods[k]));
-    buildTree();
-    EXPECT_EQ(gpvOf(kPeriods[k], "R"), 200);
-    EXPECT_EQ(gpvOf(kPeriods[k], "a"), 70);
-    EXPECT_EQ(gpvOf(kPeriods[k], "b"), 30);
-    EXPECT_EQ(gpvOf(kPeriods[k], "c"), 20);
-    // Every period the input does not give at the root is computed.
-    for (int j = 0; j < 5; ++j)
-      EXPECT_TRUE(calc_gpv_flag[j]) << j;
-  }
+// One period of the GPV family per instance, by its index in kPeriods.
+class PeriodGpvTest : public TreeTest, public ::testing::WithParamInterface<int> {
+ protected:
+  static const Period& period() { return kPeriods[GetParam()]; }
+};
+
+TEST_P(PeriodGpvTest, MissingRootGpvIsSummedOverEachSubtree) {
+  loadAssociates(exampleTree(period()));
+  MakeTree();
+  EXPECT_EQ(gpvOf(period(), "R"), 200);
+  EXPECT_EQ(gpvOf(period(), "a"), 70);
+  EXPECT_EQ(gpvOf(period(), "b"), 30);
+  EXPECT_EQ(gpvOf(period(), "c"), 20);
+  // Every period the input does not give at the root is computed.
+  for (int j = 0; j < 5; ++j)
+    EXPECT_TRUE(calc_gpv_flag[j]) << j;
 }
 
-TEST_F(TreeVolumeTest, AGivenRootGpvKeepsThePeriodAsInput) {
-  for (int k = 0; k < 2; ++k) {
-    SCOPED_TRACE(k);
-    SetUp();
-    std::vector<Associate> list = exampleTree(kPeriods[k]);
-    list[0].more.push_back({kPeriods[k].gpvText, "0"});
-    list[1].more.push_back({kPeriods[k].gpvText, "15"});
-    loadAssociates(list);
-    buildTree();
-    EXPECT_EQ(gpvOf(kPeriods[k], "R"), 0);
-    EXPECT_EQ(gpvOf(kPeriods[k], "a"), 15);
-    EXPECT_EQ(gpvOf(kPeriods[k], "b"), -1);
-    EXPECT_EQ(gpvOf(kPeriods[k], "c"), -1);
-    for (int j = 0; j < 5; ++j)
-      EXPECT_EQ(calc_gpv_flag[j], j != k) << j;
-  }
+INSTANTIATE_TEST_SUITE_P(EveryPeriod, PeriodGpvTest, ::testing::Range(0, 5));
+
+// The current and the previous period, whose GPVs the input may give.
+using GivenPeriodGpvTest = PeriodGpvTest;
+
+TEST_P(GivenPeriodGpvTest, AGivenRootGpvKeepsThePeriodAsInput) {
+  std::vector<Associate> list = exampleTree(period());
+  list[0].more.push_back({period().gpvText, "0"});
+  list[1].more.push_back({period().gpvText, "15"});
+  loadAssociates(list);
+  MakeTree();
+  EXPECT_EQ(gpvOf(period(), "R"), 0);
+  EXPECT_EQ(gpvOf(period(), "a"), 15);
+  EXPECT_EQ(gpvOf(period(), "b"), -1);
+  EXPECT_EQ(gpvOf(period(), "c"), -1);
+  for (int j = 0; j < 5; ++j)
+    EXPECT_EQ(calc_gpv_flag[j], j != GetParam()) << j;
 }
+
+INSTANTIATE_TEST_SUITE_P(PeriodsTheInputGives, GivenPeriodGpvTest, ::testing::Range(0, 2));
 
 TEST_F(TreeVolumeTest, ARecordUnderADuplicatedNumberCountsUnderEach) {
   loadAssociates({{.cNo = "R", .ppv = "1"},
                   {.cNo = "A", .sNo = "R", .ppv = "1"},
                   {.cNo = "A", .sNo = "R", .ppv = "2"},
                   {.cNo = "C", .sNo = "A", .ppv = "10"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_uplineGpv(tree.Out_RowIndex(1)) + tree.Out_uplineGpv(tree.Out_RowIndex(1) + 1),
             23);
   EXPECT_EQ(tree.Out_uplineGpv(0), 24);
@@ -110,7 +115,7 @@ TEST_F(TreeVolumeTest, ExpectedGpvAddsOrdersDatedInTheCurrentPeriod) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.title) + " " + c.aoDate + " / " + c.nfrDate);
-    SetUp();
+    resetTables();
     title_bp = c.title;
     std::vector<Associate> list = exampleTree(kPeriods[0]);
     list[3].more.insert(list[3].more.end(), {{&HtmDataSet::In_aoDate, c.aoDate},
@@ -118,7 +123,7 @@ TEST_F(TreeVolumeTest, ExpectedGpvAddsOrdersDatedInTheCurrentPeriod) {
                                              {&HtmDataSet::In_nfrDate, c.nfrDate},
                                              {&HtmDataSet::In_nfrAmount, c.nfr}});
     loadAssociates(list);
-    buildTree();
+    MakeTree();
     EXPECT_EQ(tree.Out_expectGpv(find("c")), 20 + c.extra);
     EXPECT_EQ(tree.Out_expectGpv(find("a")), 70 + c.extra);
     EXPECT_EQ(tree.Out_expectGpv(find("b")), 30);
@@ -128,7 +133,7 @@ TEST_F(TreeVolumeTest, ExpectedGpvAddsOrdersDatedInTheCurrentPeriod) {
 
 TEST_F(TreeVolumeTest, ATreeOfRowZeroAloneGetsNoSums) {
   loadAssociates({{.cNo = "R", .sNo = "x", .ppv = "5"}, {.cNo = "S", .sNo = "y", .ppv = "6"}});
-  buildTree();
+  MakeTree();
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(tree.Out_expectGpv(i), 0);
     EXPECT_EQ(tree.Out_uplineGpv(i), -1);
@@ -144,7 +149,7 @@ TEST_F(TreeVolumeTest, SumsAreHeldToTheThirtyTwoBitRange) {
                   {.cNo = "A", .sNo = "R", .ppv = "2147483647"},
                   {.cNo = "N", .sNo = "R", .ppv = "-2147483648"},
                   {.cNo = "M", .sNo = "N", .ppv = "-2147483648"}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_uplineGpv(find("N")), INT_MIN);
   EXPECT_EQ(tree.Out_uplineGpv(find("A")), INT_MAX);
   // Each record's children and own PPV add at full width, then the total is
@@ -154,7 +159,7 @@ TEST_F(TreeVolumeTest, SumsAreHeldToTheThirtyTwoBitRange) {
 
 TEST_F(TreeVolumeTest, CallsOutsideTheLaidOutTableStoreNothing) {
   loadAssociates({{.cNo = "R", .ppv = "5"}, {.cNo = "A", .sNo = "R", .ppv = "6"}});
-  buildTree();
+  MakeTree();
   for (int x : {-1, 2, 100, INT_MAX}) {
     EXPECT_EQ(setUplineGpv(x), 0);
     EXPECT_EQ(setZ4UplineGpv(x), 0);
@@ -199,7 +204,7 @@ TEST_F(TreeVolumeTest, EntryPeriodsMoveWithTheirRecords) {
   loadAssociates({{.cNo = "R", .more = {{&HtmDataSet::In_eDate, "JUN 01 2015"}}},
                   {.cNo = "B", .sNo = "R", .more = {{&HtmDataSet::In_eDate, ""}}},
                   {.cNo = "A", .sNo = "R", .more = {{&HtmDataSet::In_eDate, "JAN 20 1994"}}}});
-  buildTree();
+  MakeTree();
   EXPECT_EQ(tree.Out_entryBpYear(find("A")), 1994);
   EXPECT_EQ(tree.Out_entryBp(find("A")), 1);
   EXPECT_EQ(tree.Out_entryBpYear(find("B")), 0);

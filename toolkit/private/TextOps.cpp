@@ -1,4 +1,4 @@
-#include "toolkit/WStextOps.h"
+#include "toolkit/private/TextOps.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace wstext {
+namespace textops {
 
 // Markup is full of "<", so a scan for the first byte alone stops at
 // nearly every tag. Candidates are the places where both the first and the
@@ -114,4 +114,4 @@ std::vector<std::string_view> Split(std::string_view s, std::string_view x, std:
   return pieces;
 }
 
-}  // namespace wstext
+}  // namespace textops

@@ -9,9 +9,29 @@
 #include <string_view>
 #include <vector>
 
-namespace wstext {
+namespace textops {
 
 inline constexpr std::size_t npos = std::string_view::npos;
+
+// Length in bytes of the UTF-8 character that starts at byte p of s. A byte
+// that does not start a complete, well-formed sequence is a character of its
+// own, so a walk by these lengths never leaves the text.
+inline std::size_t CharLength(std::string_view s, std::size_t p) {
+  const auto c = static_cast<unsigned char>(s[p]);
+  std::size_t n = 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+  }
+  if (n == 1 || p + n > s.size()) return 1;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((static_cast<unsigned char>(s[p + k]) & 0xC0) != 0x80) return 1;
+  }
+  return n;
+}
 
 // Byte offset of the first x in s at or after `from`, or npos.
 std::size_t Find(std::string_view s, std::string_view x, std::size_t from = 0);
@@ -58,4 +78,4 @@ bool FindPiece(std::string_view s, std::string_view x, long long k, long long fi
 std::vector<std::string_view> Split(std::string_view s, std::string_view x,
                                     std::size_t limit = static_cast<std::size_t>(-1));
 
-}  // namespace wstext
+}  // namespace textops

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "toolkit/WStextOps.h"
+#include "toolkit/private/TextOps.h"
 
 namespace {
 
-using wstext::Find;
+using textops::Find;
 
 // Every needle at every place of haystacks around the 16-byte steps of the
 // search, next to near misses that share its first or last byte.
-TEST(WStextOpsTest, FindAgreesWithAPlainSearch) {
+TEST(TextOpsTest, FindAgreesWithAPlainSearch) {
   const std::string needles[] = {"<", "</", "</td", "<tr class=", "小計", "gif\">", "aa"};
   for (const std::string& x : needles) {
     for (std::size_t size = 0; size <= 40; ++size) {
@@ -32,7 +32,7 @@ TEST(WStextOpsTest, FindAgreesWithAPlainSearch) {
   EXPECT_EQ(Find("abc", "abcd"), std::string_view::npos);
 }
 
-TEST(WStextOpsTest, ReplacingAndCounting) {
+TEST(TextOpsTest, ReplacingAndCounting) {
   struct Case {
     const char* text;
     const char* from;
@@ -48,36 +48,36 @@ TEST(WStextOpsTest, ReplacingAndCounting) {
       {"abc", "", "x", 0, "abc"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(wstext::ReplaceAll(c.text, c.from, c.to, c.max), c.result) << c.text;
+    EXPECT_EQ(textops::ReplaceAll(c.text, c.from, c.to, c.max), c.result) << c.text;
 
-  EXPECT_EQ(wstext::CountPieces("", "<tr class="), 0);
-  EXPECT_EQ(wstext::CountPieces("x", "<tr class="), 1);
-  EXPECT_EQ(wstext::CountPieces("<tr class=", "<tr class="), 2);
-  EXPECT_EQ(wstext::CountPieces("a<tr class=b<tr class=", "<tr class="), 3);
+  EXPECT_EQ(textops::CountPieces("", "<tr class="), 0);
+  EXPECT_EQ(textops::CountPieces("x", "<tr class="), 1);
+  EXPECT_EQ(textops::CountPieces("<tr class=", "<tr class="), 2);
+  EXPECT_EQ(textops::CountPieces("a<tr class=b<tr class=", "<tr class="), 3);
 }
 
-TEST(WStextOpsTest, PiecesOfASplit) {
+TEST(TextOpsTest, PiecesOfASplit) {
   const std::string_view s = "a|bc||d";
   const char* pieces[] = {"a", "bc", "", "d"};
   for (long long k = 0; k < 4; ++k) {
     std::size_t begin = 0;
     std::size_t end = 0;
-    ASSERT_TRUE(wstext::FindPiece(s, "|", k, 0, 0, &begin, &end)) << k;
+    ASSERT_TRUE(textops::FindPiece(s, "|", k, 0, 0, &begin, &end)) << k;
     EXPECT_EQ(s.substr(begin, end - begin), pieces[k]) << k;
     // Starting from piece 1, which begins at byte 2, gives the same bounds.
     if (k >= 1) {
       std::size_t b2 = 0;
       std::size_t e2 = 0;
-      ASSERT_TRUE(wstext::FindPiece(s, "|", k, 1, 2, &b2, &e2)) << k;
+      ASSERT_TRUE(textops::FindPiece(s, "|", k, 1, 2, &b2, &e2)) << k;
       EXPECT_EQ(b2, begin) << k;
       EXPECT_EQ(e2, end) << k;
     }
   }
   std::size_t begin = 0;
   std::size_t end = 0;
-  EXPECT_FALSE(wstext::FindPiece(s, "|", 4, 0, 0, &begin, &end));
-  EXPECT_FALSE(wstext::FindPiece(s, "|", 0, 1, 2, &begin, &end));
-  EXPECT_FALSE(wstext::FindPiece(s, "|", 1, 0, 99, &begin, &end));
+  EXPECT_FALSE(textops::FindPiece(s, "|", 4, 0, 0, &begin, &end));
+  EXPECT_FALSE(textops::FindPiece(s, "|", 0, 1, 2, &begin, &end));
+  EXPECT_FALSE(textops::FindPiece(s, "|", 1, 0, 99, &begin, &end));
 }
 
 }  // namespace
