@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "data/HtmData.h"
@@ -18,10 +19,8 @@ class TableKeep {
   void restore(HtmDataSet* table) const;
 
  private:
-  static constexpr int kFields = 44;
-  std::vector<std::array<WSCstring, kFields>> records_;
+  std::vector<std::array<WSCstring, std::size(kHtmRecordFields)>> records_;
   std::vector<WSCstring> titles_;
-  WSCstring ownerName_, ownerCNo_, ownerCountry_, reportTime_, infoDate_, levelDepth_, legFilter_,
-      invalidLegs_, businessPeriod_;
+  std::array<WSCstring, 9> headers_;
   int srcRowNum_ = 0;
 };
