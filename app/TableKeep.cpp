@@ -1,18 +1,22 @@
 #include "app/TableKeep.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
 // The store and read accessors of every field of a record, in record order
 // (data/HtmData.h: kHtmRecordFields).
 struct FieldAccess {
-  void (HtmDataSet::*out)(int, WSCstring*) const;
-  void (HtmDataSet::*in)(int, WSCstring);
+  void (*out)(const HtmDataSet& table, int i, WSCstring* d);
+  void (*in)(HtmDataSet& table, int i, WSCstring v);
 };
 
-#define FIELD(member) \
-  { &HtmDataSet::Out_##member, &HtmDataSet::In_##member }
+#define FIELD(member)                                                             \
+  {                                                                               \
+    [](const HtmDataSet& t, int i, WSCstring* d) { t.Out_##member(i, d); },       \
+        [](HtmDataSet& t, int i, WSCstring v) { t.In_##member(i, std::move(v)); } \
+  }
 // clang-format off
 const FieldAccess kFields[] = {
     FIELD(cNo),
@@ -78,7 +82,7 @@ void TableKeep::take(const HtmDataSet& table) {
   records_.assign(n > 0 ? n : 0, {});
   for (int i = 0; i < n; ++i)
     for (std::size_t f = 0; f < std::size(kFields); ++f)
-      (table.*kFields[f].out)(i, &records_[i][f]);
+      kFields[f].out(table, i, &records_[i][f]);
   const int titles = table.OutItemNameNum();
   titles_.assign(titles > 0 ? titles : 0, {});
   for (int i = 0; i < titles; ++i)
@@ -92,7 +96,7 @@ void TableKeep::restore(HtmDataSet* table) const {
   table->Format();
   for (int i = 0; i < static_cast<int>(records_.size()); ++i)
     for (std::size_t f = 0; f < std::size(kFields); ++f)
-      (table->*kFields[f].in)(i, records_[i][f]);
+      kFields[f].in(*table, i, records_[i][f]);
   for (int i = 0; i < static_cast<int>(titles_.size()); ++i)
     table->In_item_name(i, titles_[i]);
   for (std::size_t h = 0; h < std::size(kHeaders); ++h)
