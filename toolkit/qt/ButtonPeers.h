@@ -32,10 +32,17 @@ class ButtonPeer : public PeerOf<W> {
   }
 };
 
+// A push button whose face, with a gradation code other than 0, is painted
+// here as a light-to-dark gradient under the button's label.
 class PushButtonPeer : public ButtonPeer<QPushButton> {
  public:
   explicit PushButtonPeer(WSCvbtn* owner);
   void apply(const std::string& name, const WSCvariant& value) override;
+
+ private:
+  bool paintFace();
+
+  long gradation_ = 0;
 };
 
 template <class W>

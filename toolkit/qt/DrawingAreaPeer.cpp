@@ -15,14 +15,24 @@ DrawingAreaPeer::DrawingAreaPeer(WSCvdrawingArea* area) : PeerOf<QWidget>(area),
 void DrawingAreaPeer::composeImage() {
   const int w = static_cast<int>(std::max(area_->getProperty("width").toLong(), 1L));
   const int h = static_cast<int>(std::max(area_->getProperty("height").toLong(), 1L));
-  QImage image(w, h, QImage::Format_RGB32);
+  // The run paints on the spare image, so the picture of the last run stays
+  // whole until this one is done; the two images are reused from run to run.
+  // A run started while one paints (from the event loop of a dialog) gets an
+  // image of its own.
+  QImage own;
+  QImage& image = composing_ ? own : spare_;
+  if (image.width() != w || image.height() != h || !image.isDetached())
+    image = QImage(w, h, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
+    const bool outer = composing_;
+    composing_ = true;
     QPainter painter(&image);
     PainterSink sink(&painter);
     area_->exposeInto(&sink);
+    composing_ = outer;
   }
-  picture_ = std::move(image);
+  std::swap(picture_, image);
 }
 
 void DrawingAreaPeer::compose() {

@@ -14,7 +14,7 @@ class DrawingAreaPeer : public PeerOf<QWidget> {
  public:
   explicit DrawingAreaPeer(WSCvdrawingArea* area);
 
-  // Runs an expose run onto a fresh image of the area's size and shows it.
+  // Runs an expose run onto a white image of the area's size and shows it.
   void compose();
   unsigned long pixelAt(long x, long y) const;
   bool savePicture(const char* pngPath) const;
@@ -24,7 +24,9 @@ class DrawingAreaPeer : public PeerOf<QWidget> {
   void paint();
 
   WSCvdrawingArea* area_;
-  QImage picture_;
+  QImage picture_;  // the picture of the last run, shown
+  QImage spare_;    // the picture before it, painted over by the next run
+  bool composing_ = false;
 };
 
 }  // namespace tk

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/WSCvdrawingArea.h"
@@ -34,98 +35,218 @@ void PainterSink::begin(int /*width*/, int /*height*/) {
   p_->setRenderHint(QPainter::Antialiasing, false);
   p_->setRenderHint(QPainter::TextAntialiasing, true);
   p_->setBackgroundMode(Qt::TransparentMode);
+  pen_ = {};
+  brush_ = {};
+  clip_ = {};
+  // The device in the painter's coordinates, a little grown: what lies
+  // wholly outside it cannot reach a pixel.
+  const QPaintDevice* device = p_->device();
+  const QTransform toDevice = p_->combinedTransform();
+  cull_ = device && device->devicePixelRatio() == 1 && toDevice.isInvertible();
+  if (cull_) {
+    const QRectF area =
+        toDevice.inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+    device_ = {static_cast<long long>(std::floor(area.left())) - 2,
+               static_cast<long long>(std::floor(area.top())) - 2,
+               static_cast<long long>(std::ceil(area.right())) + 2,
+               static_cast<long long>(std::ceil(area.bottom())) + 2};
+  }
 }
 
 void PainterSink::end() {
   p_->restore();
 }
 
+bool PainterSink::reaches(const PaintState& s, const Span& ink) const {
+  const auto meets = [](const Span& a, const Span& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+  };
+  if (cull_ && !meets(ink, device_)) return false;
+  // A region clips every call; an empty one lets nothing through.
+  if (s.clipped) {
+    const Span region{s.clipX, s.clipY, static_cast<long long>(s.clipX) + std::max(s.clipW, 0),
+                      static_cast<long long>(s.clipY) + std::max(s.clipH, 0)};
+    if (!meets(ink, region)) return false;
+  }
+  return true;
+}
+
 void PainterSink::clip(const PaintState& s) {
   if (s.clipped) {
-    p_->setClipRect(QRect(s.clipX, s.clipY, std::max(s.clipW, 0), std::max(s.clipH, 0)));
+    const QRect region(s.clipX, s.clipY, std::max(s.clipW, 0), std::max(s.clipH, 0));
+    if (clip_.kind == 2 && clip_.region == region) return;
+    p_->setClipRect(region);
+    clip_ = {2, region, {}};
   } else {
+    if (clip_.kind == 1) return;
     p_->setClipping(false);
+    clip_ = {1, {}, {}};
   }
 }
 
 void PainterSink::stroke(const PaintState& s) {
-  QPen pen(colorOf(s.fore));
-  pen.setWidth(std::max(s.lineWidth, 1));
-  pen.setCapStyle(s.lineWidth <= 1 ? Qt::SquareCap : Qt::FlatCap);
-  pen.setJoinStyle(Qt::MiterJoin);
-  p_->setPen(pen);
-  p_->setBrush(Qt::NoBrush);
+  if (pen_.kind != 2 || pen_.color != s.fore || pen_.width != s.lineWidth) {
+    QPen pen(colorOf(s.fore));
+    pen.setWidth(std::max(s.lineWidth, 1));
+    pen.setCapStyle(s.lineWidth <= 1 ? Qt::SquareCap : Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p_->setPen(pen);
+    pen_ = {2, s.fore, s.lineWidth};
+  }
+  if (brush_.kind != 1) {
+    p_->setBrush(Qt::NoBrush);
+    brush_ = {1, 0, 0};
+  }
   clip(s);
 }
 
 void PainterSink::fill(const PaintState& s) {
-  p_->setPen(Qt::NoPen);
+  if (pen_.kind != 1) {
+    p_->setPen(Qt::NoPen);
+    pen_ = {1, 0, 0};
+  }
   // The "/" pattern paints only its lines; in transparent background mode the
   // pixels between them keep what was there.
-  p_->setBrush(QBrush(colorOf(s.fore), s.hatch == 1 ? Qt::BDiagPattern : Qt::SolidPattern));
+  const int hatch = s.hatch == 1 ? 1 : 0;
+  if (brush_.kind != 2 || brush_.color != s.fore || brush_.hatch != hatch) {
+    p_->setBrush(QBrush(colorOf(s.fore), hatch == 1 ? Qt::BDiagPattern : Qt::SolidPattern));
+    brush_ = {2, s.fore, hatch};
+  }
   clip(s);
 }
 
+namespace {
+
+// The ink of a figure spans its points grown by the pen and a pixel of
+// rounding on each side.
+long long inkMargin(const PaintState& s) {
+  return std::max(s.lineWidth, 1) + 2;
+}
+
+}  // namespace
+
 void PainterSink::line(const PaintState& s, int x1, int y1, int x2, int y2) {
+  const long long m = inkMargin(s);
+  if (!reaches(s, {std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m + 1,
+                   std::max(y1, y2) + m + 1}))
+    return;
   stroke(s);
   p_->drawLine(x1, y1, x2, y2);
 }
 
 void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool filled) {
+  if (filled && (w <= 0 || h <= 0)) return;
+  const long long m = inkMargin(s);
+  const long long xe = static_cast<long long>(x) + w, ye = static_cast<long long>(y) + h;
+  if (!reaches(s, {std::min<long long>(x, xe) - m, std::min<long long>(y, ye) - m,
+                   std::max<long long>(x, xe) + m + 1, std::max<long long>(y, ye) + m + 1}))
+    return;
   if (filled) {
-    if (w <= 0 || h <= 0) return;
     fill(s);
-    p_->drawRect(QRect(x, y, w, h));
   } else {
     stroke(s);
-    p_->drawRect(QRect(x, y, w, h));
   }
+  p_->drawRect(QRect(x, y, w, h));
 }
+
+namespace {
+
+// The points of an arc as offsets from the ellipse's centre (x to the
+// right, y upward): `grow` widens both radii, `backward` runs from the end.
+struct ArcKey {
+  int w, h, start, extent, lineWidth, kind;  // kind 0 filled, 1 thin outline, 2 wide outline
+  bool operator==(const ArcKey&) const = default;
+};
+struct ArcKeyHash {
+  size_t operator()(const ArcKey& k) const {
+    size_t v = 0;
+    for (int part : {k.w, k.h, k.start, k.extent, k.lineWidth, k.kind})
+      v = v * 1000003u + static_cast<size_t>(static_cast<unsigned>(part));
+    return v;
+  }
+};
+
+// The same box outlines come back on every repaint: each arc's trigonometry
+// is done once and kept. The cache is dropped whole when it grows large.
+const std::vector<QPointF>& arcOffsets(const ArcKey& key) {
+  static std::unordered_map<ArcKey, std::vector<QPointF>, ArcKeyHash> cache;
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  if (cache.size() >= 4096) cache.clear();
+  // The ellipse as short chords: painted without antialiasing it matches the
+  // curve to the pixel.
+  const double rx = key.w / 2.0, ry = key.h / 2.0;
+  const double a0 = key.start / 64.0 * M_PI / 180.0, span = key.extent / 64.0 * M_PI / 180.0;
+  const double length = std::abs(span) * std::max(rx, ry);
+  const int n = static_cast<int>(std::clamp(length / 3.0, 4.0, 512.0));
+  std::vector<QPointF> offsets;
+  offsets.reserve(2 * static_cast<size_t>(n) + 2);
+  const auto along = [&](double grow, bool backward) {
+    const double ex = std::max(rx + grow, 0.0), ey = std::max(ry + grow, 0.0);
+    for (int k = 0; k <= n; ++k) {
+      const double t = a0 + span * (backward ? n - k : k) / n;
+      offsets.emplace_back(ex * std::cos(t), ey * std::sin(t));
+    }
+  };
+  if (key.kind == 2) {
+    const double half = key.lineWidth / 2.0;
+    along(half, false);
+    along(-half, true);
+  } else {
+    along(0, false);
+  }
+  return cache.emplace(key, std::move(offsets)).first->second;
+}
+
+}  // namespace
 
 void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start, int extent,
                       bool filled) {
   if (w <= 0 || h <= 0 || extent == 0) return;
-  // The ellipse as short chords: painted without antialiasing it matches the
-  // curve to the pixel. A wide outline is filled as the band between two
-  // such curves, which is far faster than stroking a curve.
-  const double rx = w / 2.0, ry = h / 2.0, cx = x + rx, cy = y + ry;
-  const double a0 = start / 64.0 * M_PI / 180.0, span = extent / 64.0 * M_PI / 180.0;
-  const double length = std::abs(span) * std::max(rx, ry);
-  const int n = static_cast<int>(std::clamp(length / 3.0, 4.0, 512.0));
-  const auto along = [&](QPolygonF* points, double grow, bool backward) {
-    const double ex = std::max(rx + grow, 0.0), ey = std::max(ry + grow, 0.0);
-    for (int k = 0; k <= n; ++k) {
-      const double t = a0 + span * (backward ? n - k : k) / n;
-      *points << QPointF(cx + ex * std::cos(t), cy - ey * std::sin(t));
-    }
-  };
-  QPolygonF points;
-  points.reserve(2 * n + 3);
-  if (filled) {
-    points << QPointF(cx, cy);
-    along(&points, 0, false);
+  const long long m = inkMargin(s);
+  if (!reaches(s, {x - m, y - m, static_cast<long long>(x) + w + m + 1,
+                   static_cast<long long>(y) + h + m + 1}))
+    return;
+  // A wide outline is filled as the band between two curves, which is far
+  // faster than stroking a curve.
+  const int kind = filled ? 0 : s.lineWidth <= 1 ? 1 : 2;
+  const std::vector<QPointF>& offsets =
+      arcOffsets({w, h, start, extent, kind == 2 ? s.lineWidth : 0, kind});
+  const double cx = x + w / 2.0, cy = y + h / 2.0;
+  points_.clear();
+  points_.reserve(static_cast<qsizetype>(offsets.size()) + 1);
+  if (filled) points_ << QPointF(cx, cy);
+  for (const QPointF& o : offsets)
+    points_ << QPointF(cx + o.x(), cy - o.y());
+  if (kind == 0) {
     fill(s);
-    p_->drawPolygon(points);
-  } else if (s.lineWidth <= 1) {
-    along(&points, 0, false);
+    p_->drawPolygon(points_);
+  } else if (kind == 1) {
     stroke(s);
-    p_->drawPolyline(points);
+    p_->drawPolyline(points_);
   } else {
-    const double half = s.lineWidth / 2.0;
-    along(&points, half, false);
-    along(&points, -half, true);
     PaintState solid = s;
     solid.hatch = 0;
     fill(solid);
-    p_->drawPolygon(points, Qt::WindingFill);
+    p_->drawPolygon(points_, Qt::WindingFill);
   }
 }
 
 void PainterSink::poly(const PaintState& s, const WSCpoint* points, long count, bool filled) {
   QPolygon polygon;
   polygon.reserve(static_cast<int>(std::min<long>(count, std::numeric_limits<int>::max())));
-  for (long i = 0; i < count; ++i)
-    polygon << QPoint(toInt(points[i].x), toInt(points[i].y));
+  long long x0 = std::numeric_limits<long long>::max(), y0 = x0;
+  long long x1 = std::numeric_limits<long long>::min(), y1 = x1;
+  for (long i = 0; i < count; ++i) {
+    const QPoint p(toInt(points[i].x), toInt(points[i].y));
+    polygon << p;
+    x0 = std::min<long long>(x0, p.x());
+    x1 = std::max<long long>(x1, p.x());
+    y0 = std::min<long long>(y0, p.y());
+    y1 = std::max<long long>(y1, p.y());
+  }
+  const long long m = inkMargin(s);
+  if (count > 0 && !reaches(s, {x0 - m, y0 - m, x1 + m + 1, y1 + m + 1})) return;
   if (filled) {
     fill(s);
   } else {
@@ -138,9 +259,17 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
                        const std::string& utf8, bool fillBox) {
   if (w <= 0 || h <= 0) return;
   const QRect box(toInt(x), toInt(y), toInt(w), toInt(h));
-  clip(s);
   // Everything stays inside the box, and inside the region when one is set.
-  p_->setClipRect(box, s.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+  if (!reaches(s, {box.x(), box.y(), static_cast<long long>(box.x()) + box.width(),
+                   static_cast<long long>(box.y()) + box.height()}))
+    return;
+  const QRect region =
+      s.clipped ? QRect(s.clipX, s.clipY, std::max(s.clipW, 0), std::max(s.clipH, 0)) : QRect();
+  if (clip_.kind != 3 || clip_.region != region || clip_.box != box) {
+    clip(s);
+    p_->setClipRect(box, s.clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+    clip_ = {3, region, box};
+  }
   if (fillBox) p_->fillRect(box, colorOf(s.back));
   if (utf8.empty()) return;
 
@@ -182,7 +311,10 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
   }
   const QFont& qfont = applicationFont(font);
   p_->setFont(qfont);
-  p_->setPen(colorOf(s.fore));
+  if (pen_.kind != 3 || pen_.color != s.fore) {
+    p_->setPen(colorOf(s.fore));
+    pen_ = {3, s.fore, 0};
+  }
   const int inset = (lineHeight - QFontMetrics(qfont).height()) / 2;
   for (int i = 0; i < lines.size(); ++i) {
     if (lines[i].isEmpty()) continue;

@@ -2,10 +2,16 @@
 // the screen or on a printed page. The painter belongs to the caller, who may
 // have set a transform (a page fitted to the paper); each call sets the pen,
 // brush and clip it needs from the state in force.
+//
+// A figure lying wholly outside the painter's device, or outside the region
+// of the run, is not painted at all: it would change no pixel. The pen, brush
+// and clip are set again only when a call needs other ones than the painter
+// holds.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
+#include <QPolygonF>
 #include <QStaticText>
 #include <QString>
 
@@ -28,12 +34,38 @@ class PainterSink : public PaintSink {
             const std::string& utf8, bool fillBox) override;
 
  private:
+  // A box in the painter's coordinates, right and bottom excluded.
+  struct Span {
+    long long x0, y0, x1, y1;
+  };
+  // Whether ink within `ink` can reach a pixel: inside the device and, when
+  // a region is set, inside it.
+  bool reaches(const PaintState& s, const Span& ink) const;
   void stroke(const PaintState& s);  // pen in the fore colour, no brush
   void fill(const PaintState& s);    // brush in the fore colour (hatched or solid), no pen
   void clip(const PaintState& s);
   static const QStaticText& shapedText(int font, const QFont& qfont, const QString& line);
 
   QPainter* p_;
+  bool cull_ = false;  // false when the device's extent is not known
+  Span device_{0, 0, 0, 0};
+
+  // What the painter holds now; `kind` 0 means not known.
+  struct PenNow {
+    int kind = 0;  // 1 none, 2 a line's pen, 3 a text's pen
+    unsigned long color = 0;
+    int width = 0;
+  } pen_;
+  struct BrushNow {
+    int kind = 0;  // 1 none, 2 the fore colour
+    unsigned long color = 0;
+    int hatch = 0;
+  } brush_;
+  struct ClipNow {
+    int kind = 0;  // 1 off, 2 the region, 3 a text box (within the region if set)
+    QRect region, box;
+  } clip_;
+  QPolygonF points_;  // reused by each arc
 };
 
 }  // namespace tk

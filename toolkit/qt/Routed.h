@@ -47,12 +47,17 @@ class PeerOf : public WidgetPeer {
   }
   // Events of `type` go to `handler` instead of W.
   void routeEvent(QEvent::Type type, std::function<void(QEvent*)> handler) {
+    routeEventIf(type, [handler = std::move(handler)](QEvent* e) {
+      handler(e);
+      return true;
+    });
+  }
+  // Events of `type` go to `handler`, which answers whether it took them;
+  // those it left go on as before.
+  void routeEventIf(QEvent::Type type, std::function<bool(QEvent*)> handler) {
     auto previous = std::move(qt()->onEvent);
     qt()->onEvent = [type, handler = std::move(handler), previous](QEvent* e) {
-      if (e->type() == type) {
-        handler(e);
-        return true;
-      }
+      if (e->type() == type && handler(e)) return true;
       return previous && previous(e);
     };
   }
