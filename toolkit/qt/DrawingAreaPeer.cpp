@@ -23,12 +23,12 @@ void DrawingAreaPeer::composeImage() {
   QImage& image = composing_ ? own : spare_;
   if (image.width() != w || image.height() != h || !image.isDetached())
     image = QImage(w, h, QImage::Format_RGB32);
-  image.fill(Qt::white);
   {
     const bool outer = composing_;
     composing_ = true;
     QPainter painter(&image);
     PainterSink sink(&painter);
+    sink.clearFirst(0xffffffffu);  // each run starts on white
     area_->exposeInto(&sink);
     composing_ = outer;
   }

@@ -54,6 +54,25 @@ void PainterSink::begin(int /*width*/, int /*height*/) {
 }
 
 void PainterSink::end() {
+  settle();
+  p_->restore();
+}
+
+void PainterSink::clearFirst(QRgb colour) {
+  clearColour_ = colour;
+  clearOwed_ = true;
+  if (!p_->combinedTransform().isIdentity()) settle();
+}
+
+void PainterSink::settle() {
+  if (!clearOwed_) return;
+  clearOwed_ = false;
+  const QPaintDevice* device = p_->device();
+  if (!device) return;
+  p_->save();
+  p_->resetTransform();
+  p_->setClipping(false);
+  p_->fillRect(QRect(0, 0, device->width(), device->height()), QColor::fromRgb(clearColour_));
   p_->restore();
 }
 
@@ -130,6 +149,7 @@ void PainterSink::line(const PaintState& s, int x1, int y1, int x2, int y2) {
   if (!reaches(s, {std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m + 1,
                    std::max(y1, y2) + m + 1}))
     return;
+  settle();
   stroke(s);
   p_->drawLine(x1, y1, x2, y2);
 }
@@ -141,6 +161,17 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
   if (!reaches(s, {std::min<long long>(x, xe) - m, std::min<long long>(y, ye) - m,
                    std::max<long long>(x, xe) + m + 1, std::max<long long>(y, ye) + m + 1}))
     return;
+  if (clearOwed_) {
+    // A solid fill over the whole device leaves nothing of the clear.
+    const QPaintDevice* device = p_->device();
+    const bool covers = filled && s.hatch == 0 && !s.clipped && device && x <= 0 && y <= 0 &&
+                        xe >= device->width() && ye >= device->height();
+    if (covers) {
+      clearOwed_ = false;
+    } else {
+      settle();
+    }
+  }
   if (filled) {
     fill(s);
   } else {
@@ -212,6 +243,7 @@ void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start
   const int kind = filled ? 0 : s.lineWidth <= 1 ? 1 : 2;
   const std::vector<QPointF>& offsets =
       arcOffsets({w, h, start, extent, kind == 2 ? s.lineWidth : 0, kind});
+  settle();
   const double cx = x + w / 2.0, cy = y + h / 2.0;
   points_.clear();
   points_.reserve(static_cast<qsizetype>(offsets.size()) + 1);
@@ -247,6 +279,7 @@ void PainterSink::poly(const PaintState& s, const WSCpoint* points, long count, 
   }
   const long long m = inkMargin(s);
   if (count > 0 && !reaches(s, {x0 - m, y0 - m, x1 + m + 1, y1 + m + 1})) return;
+  settle();
   if (filled) {
     fill(s);
   } else {
@@ -263,6 +296,7 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
   if (!reaches(s, {box.x(), box.y(), static_cast<long long>(box.x()) + box.width(),
                    static_cast<long long>(box.y()) + box.height()}))
     return;
+  settle();
   const QRect region =
       s.clipped ? QRect(s.clipX, s.clipY, std::max(s.clipW, 0), std::max(s.clipH, 0)) : QRect();
   if (clip_.kind != 3 || clip_.region != region || clip_.box != box) {

@@ -23,6 +23,12 @@ class PainterSink : public PaintSink {
  public:
   explicit PainterSink(QPainter* painter) : p_(painter) {}
 
+  // For a device that holds no picture yet, painted without a transform:
+  // the whole device is painted `colour` before the first figure, unless
+  // that figure is a solid fill covering the whole device, which paints
+  // every pixel anyway. With a transform the device is painted at once.
+  void clearFirst(QRgb colour);
+
   void begin(int width, int height) override;
   void end() override;
   void line(const PaintState& s, int x1, int y1, int x2, int y2) override;
@@ -44,6 +50,8 @@ class PainterSink : public PaintSink {
   void stroke(const PaintState& s);  // pen in the fore colour, no brush
   void fill(const PaintState& s);    // brush in the fore colour (hatched or solid), no pen
   void clip(const PaintState& s);
+  // Paints the clear still owed, if any, before a figure.
+  void settle();
   static const QStaticText& shapedText(int font, const QFont& qfont, const QString& line);
 
   QPainter* p_;
@@ -66,6 +74,8 @@ class PainterSink : public PaintSink {
     QRect region, box;
   } clip_;
   QPolygonF points_;  // reused by each arc
+  bool clearOwed_ = false;
+  QRgb clearColour_ = 0;
 };
 
 }  // namespace tk
