@@ -86,6 +86,11 @@ bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup) {
   return answers().workingClose >= 0 && stepsThisPopup == answers().workingClose;
 }
 
+bool workingCloseAhead() {
+  std::lock_guard<std::mutex> g(answers().m);
+  return answers().workingClose >= 0;
+}
+
 void setPrintToPdf(const std::string& path) {
   std::lock_guard<std::mutex> g(answers().m);
   answers().pdf = path;

@@ -17,6 +17,9 @@ void recordMessage(const ShownMessage& message);
 // Working dialog: records a step; answers true when the dialog is to be
 // closed as a user would, `stepsThisPopup` steps having been recorded.
 bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup);
+// A close is to come after some step: the dialog's changes are shown in step
+// with the thread making them, so the close lands where that thread is.
+bool workingCloseAhead();
 
 // Printing: the PDF file to print to instead of the dialog, or "".
 std::string printToPdf();

@@ -36,8 +36,38 @@ int NestedLoop::exec() {
   return programClosing ? 0 : code;
 }
 
+int NestedLoop::execFrames() {
+  if (programClosing) return 0;
+  if (pending_) {
+    pending_ = false;
+    return pendingCode_;
+  }
+  attachGuiThread();
+  activeLoops().push_back(this);
+  running_ = true;
+  framed_ = true;
+  exitAsked_ = false;
+  // About the rate a screen shows frames at.
+  constexpr std::chrono::milliseconds kFrame(16);
+  for (;;) {
+    runDeferredWork();
+    if (exitAsked_) break;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (exitAsked_) break;
+    waitForFrame(kFrame);
+  }
+  framed_ = false;
+  running_ = false;
+  auto& loops = activeLoops();
+  loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
+  return programClosing ? 0 : exitCode_;
+}
+
 void NestedLoop::exit(int code) {
-  if (running_) {
+  if (running_ && framed_) {
+    exitAsked_ = true;
+    exitCode_ = code;
+  } else if (running_) {
     loop_.exit(code);
   } else {
     pending_ = true;

@@ -12,12 +12,18 @@ class NestedLoop {
   // Runs until exit(); answers its code. Answers 0 at once while the program
   // is closing. An exit() that comes before exec() ends the next exec().
   int exec();
+  // The same, frame by frame: the loop handles the events of a frame, then
+  // lets threads holding the GUI lock run until the next frame is due.
+  int execFrames();
   void exit(int code);
   bool running() const { return running_; }
 
  private:
   QEventLoop loop_;
   bool running_ = false;
+  bool framed_ = false;
+  bool exitAsked_ = false;
+  int exitCode_ = 0;
   bool pending_ = false;
   int pendingCode_ = 0;
 };

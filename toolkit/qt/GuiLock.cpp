@@ -8,8 +8,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace tk {
 namespace {
@@ -31,11 +33,48 @@ struct LockState {
   const std::function<void()>* work = nullptr;
   bool workDone = false;
   int wakeFd = -1;
+  // The GUI thread waits between frames, outside the toolkit: a holder gets
+  // through without a park.
+  bool idle = false;
+  bool leaving = false;   // the GUI thread waits to leave that wait
+  bool idleWake = false;  // ends the wait between frames early
+  bool wakeAtUnlock = false;
+  // Widget work holders deferred, in the order they made it.
+  std::deque<std::pair<const void*, std::function<void()>>> deferred;
 };
 
 LockState& state() {
   static LockState s;
   return s;
+}
+
+// On the GUI thread with the mutex held: runs the deferred work when no
+// holder is let through, or when the holder is the one the GUI thread serves.
+void runDeferred(std::unique_lock<std::mutex>& l) {
+  LockState& s = state();
+  while (!s.deferred.empty()) {
+    std::pair<const void*, std::function<void()>> next = std::move(s.deferred.front());
+    s.deferred.pop_front();
+    l.unlock();
+    next.second();
+    l.lock();
+  }
+}
+
+// On the GUI thread with the mutex held: runs the work the holder handed
+// over (after the work it deferred), if any, and answers whether it did.
+bool runHandedWork(std::unique_lock<std::mutex>& l) {
+  LockState& s = state();
+  if (!s.work) return false;
+  runDeferred(l);
+  const std::function<void()>* work = s.work;
+  l.unlock();
+  (*work)();
+  l.lock();
+  s.work = nullptr;
+  s.workDone = true;
+  s.cv.notify_all();
+  return true;
 }
 
 // On the GUI thread with the mutex held: parks for the holder that wants it,
@@ -49,15 +88,7 @@ void serve(std::unique_lock<std::mutex>& l) {
   s.cv.notify_all();
   while (s.requested && s.ticket == mine) {
     s.cv.wait(l, [&] { return s.work != nullptr || !s.requested || s.ticket != mine; });
-    if (s.work) {
-      const std::function<void()>* work = s.work;
-      l.unlock();
-      (*work)();
-      l.lock();
-      s.work = nullptr;
-      s.workDone = true;
-      s.cv.notify_all();
-    }
+    runHandedWork(l);
   }
   s.parked = false;
   s.cv.notify_all();
@@ -88,6 +119,7 @@ void attachGuiThread() {
     std::uint64_t count = 0;
     [[maybe_unused]] const ssize_t n = ::read(fd, &count, sizeof count);
     std::unique_lock<std::mutex> l(state().m);
+    if (state().holder == std::thread::id()) runDeferred(l);
     serve(l);
   });
 }
@@ -107,15 +139,16 @@ void guiLock() {
     ++s.depth;
     return;
   }
-  s.cv.wait(l, [&] { return s.holder == std::thread::id(); });
+  s.cv.wait(l, [&] { return s.holder == std::thread::id() && !s.leaving; });
   s.holder = me;
   s.depth = 1;
   if (!s.attached) return;  // no GUI thread yet: the lock only orders threads
+  if (s.idle) return;       // the GUI thread stays out until the unlock
   const unsigned long mine = ++s.ticket;
   s.requested = true;
   s.cv.notify_all();
   wakeGui(s);
-  s.cv.wait(l, [&] { return s.parked && s.parkedFor == mine; });
+  s.cv.wait(l, [&] { return s.idle || (s.parked && s.parkedFor == mine); });
 }
 
 void guiUnlock() {
@@ -125,7 +158,63 @@ void guiUnlock() {
   if (--s.depth > 0) return;
   s.holder = std::thread::id();
   s.requested = false;
+  if (s.wakeAtUnlock) {
+    s.wakeAtUnlock = false;
+    s.idleWake = true;
+    wakeGui(s);
+  } else if (!s.idle && !s.deferred.empty()) {
+    wakeGui(s);  // no frame loop picks the deferred work up
+  }
   s.cv.notify_all();
+}
+
+void deferToGui(const void* owner, std::function<void()> work, bool wake) {
+  LockState& s = state();
+  std::unique_lock<std::mutex> l(s.m);
+  if (!s.attached || s.gui == std::this_thread::get_id() ||
+      s.holder != std::this_thread::get_id()) {
+    l.unlock();
+    runOnGui(work);
+    return;
+  }
+  s.deferred.emplace_back(owner, std::move(work));
+  if (wake) s.wakeAtUnlock = true;
+}
+
+void dropDeferred(const void* owner) {
+  LockState& s = state();
+  std::lock_guard<std::mutex> g(s.m);
+  std::erase_if(s.deferred, [owner](const auto& d) { return d.first == owner; });
+}
+
+void runDeferredWork() {
+  LockState& s = state();
+  std::unique_lock<std::mutex> l(s.m);
+  if (s.attached && s.gui == std::this_thread::get_id() && s.holder == std::thread::id())
+    runDeferred(l);
+}
+
+void waitForFrame(std::chrono::milliseconds frame) {
+  LockState& s = state();
+  std::unique_lock<std::mutex> l(s.m);
+  if (!s.attached || s.gui != std::this_thread::get_id()) return;
+  const auto until = std::chrono::steady_clock::now() + frame;
+  s.idle = true;
+  s.cv.notify_all();
+  // Until the frame is due, a holder asked to be seen at once or handed work
+  // over (which may end the loop), the GUI thread stays out of the toolkit.
+  s.cv.wait_until(l, until, [&] { return s.idleWake || s.work != nullptr; });
+  runHandedWork(l);
+  // Then it waits for the holder to unlock; no new one gets through.
+  s.leaving = true;
+  do {
+    s.cv.wait(l, [&] { return s.work != nullptr || s.holder == std::thread::id(); });
+  } while (runHandedWork(l));
+  s.idle = false;
+  s.leaving = false;
+  s.idleWake = false;
+  s.cv.notify_all();
+  runDeferred(l);
 }
 
 void runOnGui(const std::function<void()>& work) {
@@ -155,6 +244,10 @@ void waitOnGui(const std::function<bool()>& done) {
   std::unique_lock<std::mutex> l(s.m);
   const bool gui = s.attached && s.gui == std::this_thread::get_id();
   while (!done()) {
+    if (gui && !s.deferred.empty() && s.holder == std::thread::id()) {
+      runDeferred(l);
+      continue;
+    }
     if (gui && s.requested && !s.parked) {
       serve(l);
       continue;
@@ -167,7 +260,9 @@ void waitOnGui(const std::function<bool()>& done) {
 void serveGuiLock() {
   LockState& s = state();
   std::unique_lock<std::mutex> l(s.m);
-  if (s.attached && s.gui == std::this_thread::get_id()) serve(l);
+  if (!s.attached || s.gui != std::this_thread::get_id()) return;
+  if (s.holder == std::thread::id()) runDeferred(l);
+  serve(l);
 }
 
 void wakeGuiWaiters() {

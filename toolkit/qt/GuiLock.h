@@ -10,8 +10,15 @@
 //
 // The GUI thread also parks while it waits in the toolkit (waitOnGui), so a
 // holder can always finish while the GUI thread waits for it to end.
+//
+// A loop that runs frame by frame (waitForFrame between frames) lets holders
+// through without a park: between frames the GUI thread stays out of the
+// toolkit until the holder unlocks. Widget changes a holder makes are
+// deferred (deferToGui): recorded in order, handed over at unlock without
+// waiting, and run by the GUI thread at its next frame or safe point.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace tk {
@@ -38,5 +45,18 @@ void waitOnGui(const std::function<bool()>& done);
 void serveGuiLock();
 // Wakes the waiters of waitOnGui so they ask done() again.
 void wakeGuiWaiters();
+
+// From the holder of the lock: queues `work` for the GUI thread, to run after
+// the work queued before it; `wake` ends the GUI thread's wait for its next
+// frame at the unlock. Anywhere else runs it as runOnGui does.
+void deferToGui(const void* owner, std::function<void()> work, bool wake);
+// Forgets the deferred work queued for `owner` (which goes away).
+void dropDeferred(const void* owner);
+// On the GUI thread, when no thread holds the lock: runs the deferred work.
+void runDeferredWork();
+// On the GUI thread, between two frames of a frame loop: lets holders through
+// without a park until the frame is due (or a holder asked to be seen), then
+// waits for the holder to unlock and runs the deferred work.
+void waitForFrame(std::chrono::milliseconds frame);
 
 }  // namespace tk
