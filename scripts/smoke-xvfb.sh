@@ -10,32 +10,11 @@ set -euo pipefail
 program=$1
 report=${2:+$(realpath "$2")}
 shot=$(mktemp --suffix=.png)
-here=$(cd "$(dirname "$0")" && pwd)
+source "$(dirname "$0")/xvfb-lib.sh"
 
-display_number=$((90 + RANDOM % 400))
-while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-export DISPLAY=":${display_number}"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-QT_QPA_PLATFORM=xcb "$program" &
-app_pid=$!
-
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tessimo' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "smoke: no main window appeared" >&2; exit 1; }
-sleep 1
+start_xvfb
+trap stop_xvfb EXIT
+start_program "$program" || exit 1
 
 import -window "$window" "$shot"
 colours=$(identify -format '%k' "$shot")
@@ -44,7 +23,7 @@ echo "smoke: window $window, screenshot $shot with $colours colours"
 
 # Closes the main window and expects the program to end with exit code 0.
 close_and_expect_zero() {
-  python3 "$here/xclose.py" "$window"
+  close_window
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$app_pid" 2>/dev/null; then
     echo "smoke: the program did not end after its window was closed ($1)" >&2
@@ -59,18 +38,6 @@ close_and_expect_zero() {
 close_and_expect_zero "idle"
 
 [ -n "$report" ] || exit 0
-QT_QPA_PLATFORM=xcb "$program" &
-app_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Tessimo' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "smoke: no main window appeared (second start)" >&2; exit 1; }
-sleep 1
-xdotool mousemove --window "$window" 40 20 click 1  # the saved-report open button
-sleep 1.5
-xdotool type --delay 5 "$report"
-xdotool key Return
+start_program "$program" || exit 1
+open_report "$report"
 close_and_expect_zero "during a load"

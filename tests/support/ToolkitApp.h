@@ -5,10 +5,7 @@
 namespace support {
 
 // Creates the application object once and loads the eight application fonts
-// of the program's font table; later calls do nothing.
+// of the program's font table (fon); later calls do nothing.
 void toolkitApp();
-
-// The program's font table: eight font specifications and a null.
-extern const char* const kFontTable[9];
 
 }  // namespace support

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TessimoStart.h"
 #include "support/ToolkitApp.h"
 #include "toolkit/WSCbase.h"
 #include "toolkit/WSCvbtn.h"
@@ -33,7 +34,7 @@ TEST(FontTable, ABadEntryIsReportedAndKeepsTheFallback) {
   EXPECT_EQ(WSGFloadFontData(table), 0);
   EXPECT_EQ(WSGFfontFaceOf(0).pixelHeight, 13);
   EXPECT_EQ(WSGFfontFaceOf(2).pixelHeight, 21);
-  EXPECT_EQ(WSGFloadFontData(support::kFontTable), 1);
+  EXPECT_EQ(WSGFloadFontData(fon), 1);
   EXPECT_EQ(WSGFfontFaceOf(2).pixelHeight, 17);
 }
 

@@ -1,0 +1,50 @@
+# Shared steps of the scripts that drive the built program on a real X server
+# (Xvfb): source it, then call the functions. Sets DISPLAY, xvfb_pid, app_pid
+# and window.
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+xvfb_pid=
+app_pid=
+
+# Starts Xvfb on a free display and waits until it answers.
+start_xvfb() {
+  local display_number=$((90 + RANDOM % 400))
+  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
+  export DISPLAY=":${display_number}"
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+stop_xvfb() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+# Starts PROGRAM and waits for its main window; fails when none appears.
+start_program() {
+  QT_QPA_PLATFORM=xcb "$1" &
+  app_pid=$!
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Tessimo' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "no main window appeared" >&2; return 1; }
+  sleep 1
+}
+
+# Presses the saved-report open button and answers the file dialog with the
+# full path REPORT, typing with DELAY milliseconds between keys.
+open_report() {
+  xdotool mousemove --window "$window" 40 20 click 1
+  sleep "${3:-1.5}"
+  xdotool type --delay "${2:-5}" "$1"
+  xdotool key Return
+}
+
+# Closes the main window as a window manager would.
+close_window() {
+  python3 "$here/xclose.py" "$window"
+}
