@@ -258,6 +258,165 @@ TEST_F(PainterPicture, LinesAndFramesUseTheLineWidth) {
   EXPECT_EQ(area_.pixelAt(260, 55), kWhite);
 }
 
+TEST_F(PainterPicture, EachRunStartsOnWhiteWhateverTheRunsBeforePainted) {
+  struct Case {
+    const char* what;
+    std::function<void(WSCvdrawingArea&)> draw;
+    long x, y;
+    unsigned long want;
+  };
+  const std::vector<Case> cases = {
+      {"nothing drawn", [](WSCvdrawingArea&) {}, 200, 150, kWhite},
+      {"a small fill first",
+       [](WSCvdrawingArea& a) {
+         a.setForeColor("#0000ff");
+         a.drawFillRect(10, 10, 5, 5);
+       },
+       200, 150, kWhite},
+      {"a whole fill inside a region",
+       [](WSCvdrawingArea& a) {
+         a.setRegion(0, 0, 100, 100);
+         a.setForeColor("#0000ff");
+         a.drawFillRect(0, 0, 400, 300);
+       },
+       200, 150, kWhite},
+      {"a hatched whole fill",
+       [](WSCvdrawingArea& a) {
+         a.setForeColor("#0000ff");
+         a.setHatchPattern(1);
+         a.drawFillRect(0, 0, 400, 300);
+       },
+       200, 150, kWhite},
+      {"a figure off the picture first",
+       [](WSCvdrawingArea& a) {
+         a.drawFillRect(-500, -500, 10, 10);
+         a.drawLine(10, 10, 20, 10);
+       },
+       200, 150, kWhite},
+      {"a whole fill",
+       [](WSCvdrawingArea& a) {
+         a.setForeColor("#0000ff");
+         a.drawFillRect(-5, -5, 500, 400);
+       },
+       399, 299, kBlue},
+  };
+  for (const Case& c : cases) {
+    for (int run = 0; run < 2; ++run) {
+      paint([](WSCvdrawingArea& a) {
+        a.setForeColor("#ff0000");
+        a.drawFillRect(0, 0, 400, 300);
+      });
+    }
+    paint(c.draw);
+    // Around the probe nothing of the red run before shows, and `want` does.
+    int red = 0, wanted = 0;
+    for (long y = c.y - 5; y <= c.y; ++y) {
+      for (long x = c.x - 5; x <= c.x; ++x) {
+        red += area_.pixelAt(x, y) == kRed;
+        wanted += area_.pixelAt(x, y) == c.want;
+      }
+    }
+    EXPECT_EQ(red, 0) << c.what;
+    EXPECT_GT(wanted, 0) << c.what;
+  }
+}
+
+TEST_F(PainterPicture, FiguresReachingIntoThePictureFromOutsideAreDrawn) {
+  struct Case {
+    const char* what;
+    std::function<void(WSCvdrawingArea&)> draw;
+    long x0, y0, x1, y1;  // where ink must show
+  };
+  const std::vector<Case> cases = {
+      {"an outline whose box starts left of the picture",
+       [](WSCvdrawingArea& a) { a.drawArc(-150, 100, 200, 100, 0, 23040); }, 0, 90, 60, 210},
+      {"a wide outline below the picture",
+       [](WSCvdrawingArea& a) {
+         a.setLineWidth(6);
+         a.drawArc(100, 300, 100, 40, 0, 23040);
+       },
+       90, 290, 210, 300},
+      {"a line from far outside", [](WSCvdrawingArea& a) { a.drawLine(-30000, 50, 20, 50); }, 0, 45,
+       25, 55},
+      {"a pie around the whole picture",
+       [](WSCvdrawingArea& a) { a.drawFillArc(-1000, -1000, 2400, 2300, 0, 23040, 0); }, 190, 140,
+       210, 160},
+      {"a polygon with every corner outside",
+       [](WSCvdrawingArea& a) {
+         const WSCpoint corners[3] = {{-1000, -1000}, {1400, -1000}, {200, 1300}};
+         a.drawFillPoly(corners, 3);
+       },
+       190, 140, 210, 160},
+      {"a text box starting left of the picture",
+       [](WSCvdrawingArea& a) { a.drawString(-100, 10, 160, 30, 4, 1, "ABCDEFGH"); }, 0, 10, 60,
+       40},
+      {"a frame on the last row", [](WSCvdrawingArea& a) { a.drawRect(10, 299, 20, 10); }, 0, 299,
+       400, 300},
+  };
+  for (const Case& c : cases) {
+    paint(c.draw);
+    EXPECT_FALSE(ink(c.x0, c.y0, c.x1, c.y1).empty()) << c.what;
+  }
+}
+
+TEST_F(PainterPicture, EachCallPaintsWithItsOwnStateAfterOtherCalls) {
+  struct Case {
+    const char* what;
+    std::function<void(WSCvdrawingArea&)> draw;
+    long x, y;
+    unsigned long want;
+  };
+  const std::vector<Case> cases = {
+      {"a line after a text in a region is cut by the region only",
+       [](WSCvdrawingArea& a) {
+         a.setRegion(0, 0, 200, 300);
+         a.drawString(10, 10, 50, 20, 0, 0, "A");
+         a.setForeColor("#ff0000");
+         a.drawLine(0, 100, 399, 100);
+       },
+       150, 100, kRed},
+      {"a line after a text without a region is not cut",
+       [](WSCvdrawingArea& a) {
+         a.drawString(10, 10, 50, 20, 0, 0, "A");
+         a.setForeColor("#ff0000");
+         a.drawLine(0, 100, 399, 100);
+       },
+       350, 100, kRed},
+      {"a solid fill after a hatched one of the same colour",
+       [](WSCvdrawingArea& a) {
+         a.setForeColor("#0000ff");
+         a.setHatchPattern(1);
+         a.drawFillRect(0, 0, 100, 100);
+         a.setHatchPattern(0);
+         a.drawFillRect(200, 0, 100, 100);
+       },
+       250, 51, kBlue},
+      {"a text's colour after a line's",
+       [](WSCvdrawingArea& a) {
+         a.setForeColor("#ff0000");
+         a.drawLine(0, 100, 399, 100);
+         a.setForeColor("#0000ff");
+         a.drawLine(0, 200, 399, 200);
+       },
+       200, 200, kBlue},
+  };
+  for (const Case& c : cases) {
+    paint(c.draw);
+    EXPECT_EQ(area_.pixelAt(c.x, c.y), c.want) << c.what;
+  }
+  // The same arc at another line width is as wide as that width.
+  paint([](WSCvdrawingArea& a) {
+    a.setLineWidth(1);
+    a.drawArc(50, 50, 100, 100, 0, 23040);
+    a.setLineWidth(7);
+    a.drawArc(250, 50, 100, 100, 0, 23040);
+  });
+  // Across the left side of each circle, on its middle row.
+  const Box thin = ink(30, 100, 70, 101), wide = ink(230, 100, 270, 101);
+  EXPECT_LE(thin.right - thin.left, 1);
+  EXPECT_GE(wide.right - wide.left, 5);
+}
+
 TEST_F(PainterPicture, SavesThePictureAsPng) {
   paint([](WSCvdrawingArea& a) { a.drawFillRect(0, 0, 5, 5); });
   const std::string path = testing::TempDir() + "tessimo_area.png";
