@@ -1,12 +1,10 @@
 #include "app/FileOpen.h"
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "app/Handlers.h"
 #include "app/MakeTree.h"
@@ -149,8 +147,9 @@ void readRowsWithProgress() {
   }
   tessimo_work->popup();
   dialog_vis_status = false;
-  for (int poll = 0; poll < 100 && worker->getStatus() == 1; ++poll)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Up to 100 polls 10 ms apart; a poll ends early when the worker ends.
+  for (int poll = 0; poll < 100 && worker->waitStatus(10) == 1; ++poll) {
+  }
   // A worker still in a row step stops at its next check; wait for it
   // however long the polls took.
   worker->join();

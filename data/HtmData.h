@@ -242,6 +242,13 @@ class HtmDataSet {
   void Out_nfrDate(int i, WSCstring* d) const { records.readText(i, &Rec::nfrDate, d); }
   void In_pbFlag(int i, WSCstring v) { records.store(i, &Rec::pbFlag, std::move(v)); }
   void Out_pbFlag(int i, WSCstring* d) const { records.readText(i, &Rec::pbFlag, d); }
+  // Any text field of record i, named by its entry in kHtmRecordFields.
+  void In_field(int i, WSCstring HtmRecord::*field, WSCstring v) {
+    records.store(i, field, std::move(v));
+  }
+  void Out_field(int i, WSCstring HtmRecord::*field, WSCstring* d) const {
+    records.readText(i, field, d);
+  }
 
   // Header texts of the report, written by the readers and read directly.
   WSCstring fileName;

@@ -1,6 +1,7 @@
 #include "toolkit/WSDthread.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "toolkit/qt/GuiLock.h"
@@ -43,6 +44,13 @@ long WSDthread::getStatus() const {
   // lock goes on, so polling can see it end.
   if (state_->running.load()) tk::serveGuiLock();
   return state_->running.load() ? 1 : 0;
+}
+
+long WSDthread::waitStatus(long milliseconds) const {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  tk::waitOnGui(
+      [&] { return !state_->running.load() || std::chrono::steady_clock::now() >= until; });
+  return getStatus();
 }
 
 void WSDthread::join() {

@@ -26,6 +26,9 @@ class WSDthread {
   void setFunction(Function fn);
   long createThread(void* arg);
   long getStatus() const;
+  // Waits at most `milliseconds` for the body to return, less when it returns
+  // sooner, and answers getStatus().
+  long waitStatus(long milliseconds) const;
   void join();
 
  private:

@@ -252,8 +252,9 @@ void waitOnGui(const std::function<bool()>& done) {
       serve(l);
       continue;
     }
-    // The timeout only guards against a wake-up lost outside the mutex.
-    s.cv.wait_for(l, std::chrono::milliseconds(20));
+    // The timeout guards against a wake-up lost outside the mutex, and lets
+    // a done() with a deadline see it pass.
+    s.cv.wait_for(l, std::chrono::milliseconds(2));
   }
 }
 
