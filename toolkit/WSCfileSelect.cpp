@@ -11,6 +11,19 @@
 
 namespace {
 
+// A confirmed path: its folder and name become the dialog's.
+long takePath(WSCbase* dialog, const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return 0;
+  if (slash != std::string::npos) {
+    const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
+    dialog->setProperty("dirName", dir.c_str());
+  }
+  dialog->setProperty("fileName", name.c_str());
+  return 1;
+}
+
 class FilePeer : public tk::PeerOf<QFileDialog> {
  public:
   explicit FilePeer(WSCbase* owner) : tk::PeerOf<QFileDialog>(owner) {
@@ -33,8 +46,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
   long popup() {
-    std::string answer;
-    if (tk::seam::takeFileAnswer(&answer)) return take(answer);
     if (tk::closing()) return 0;
     const std::string mask = owner()->getProperty("maskFileName").toText();
     qt()->setNameFilter(mask.empty() ? QStringLiteral("*")
@@ -46,7 +57,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     if (owner()->getVisible()) owner()->setVisible(false);
     const QStringList chosen = qt()->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return 0;
-    return take(chosen.front().toStdString());
+    return takePath(owner(), chosen.front().toStdString());
   }
 
  protected:
@@ -57,19 +68,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
  private:
-  // A confirmed path: its folder and name become the dialog's.
-  long take(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) return 0;
-    if (slash != std::string::npos) {
-      const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
-      owner()->setProperty("dirName", dir.c_str());
-    }
-    owner()->setProperty("fileName", name.c_str());
-    return 1;
-  }
-
   tk::NestedLoop loop_;
 };
 
@@ -79,7 +77,15 @@ WSCfileSelect::WSCfileSelect(WSCbase* parent, const char* name) : WSCbase(parent
 
 WSCfileSelect::~WSCfileSelect() = default;
 
+long WSCfileSelect::initialize() {
+  return 1;
+}
+
 long WSCfileSelect::popup() {
+  std::string answer;
+  if (tk::seam::takeFileAnswer(&answer)) return takePath(this, answer);
+  // Making the Qt dialog costs a folder scan: only a popup that shows it pays.
+  WSCbase::initialize();
   auto* p = static_cast<FilePeer*>(peer());
   return p ? p->popup() : 0;
 }

@@ -21,6 +21,9 @@ class WSCfileSelect : public WSCbase {
   WSCfileSelect(WSCbase* parent, const char* name);
   ~WSCfileSelect() override;
 
+  // The Qt dialog is made when a popup() first shows it; until then the
+  // properties are kept and applied then.
+  long initialize() override;
   long popup();
 
   // "dirName" + "/" + "fileName", every "\" turned into "/", UTF-8.
