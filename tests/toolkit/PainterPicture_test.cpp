@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/TessimoStart.h"
 #include "support/ToolkitApp.h"
 #include "toolkit/WSCstring.h"
 #include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WSGFloadFontData.h"
 
 namespace {
 
@@ -212,6 +214,20 @@ TEST_F(PainterPicture, LinesAreSpacedByTheFontHeightClippedAndNeverWrapped) {
   EXPECT_GE(clipped.top, 50);
   EXPECT_LE(clipped.bottom, 69);
   EXPECT_GT(clipped.right, 100);  // cut at the edge, not broken onto a new line
+}
+
+TEST_F(PainterPicture, ATextStaysCentredAfterTheFontTableIsLoadedAgain) {
+  const auto centreY = [&](long font) {
+    paint([=](WSCvdrawingArea& a) { a.drawString(10, 50, 300, 100, font, 2, "HHHH"); });
+    const Box b = ink();
+    return (b.top + b.bottom) / 2;
+  };
+  EXPECT_NEAR(centreY(0), 100, 4);
+  EXPECT_NEAR(centreY(9), 100, 4);  // a number not in the table: the fallback
+  const char* const large[] = {"40,0,0,0,400,0,0,0,128,3,2,1,49,ＭＳ ゴシック", nullptr};
+  ASSERT_EQ(WSGFloadFontData(large), 1);
+  EXPECT_NEAR(centreY(0), 100, 4);
+  WSGFloadFontData(fon);
 }
 
 TEST_F(PainterPicture, RegionClipsEveryLaterCallOfTheRun) {

@@ -28,6 +28,7 @@ constexpr FaceMap kFaces[] = {
 struct AppFont {
   QFont font;
   int height = kFallbackHeight;
+  mutable int metricsHeight = -1;  // measured on first use
 };
 
 std::vector<AppFont>& fonts() {
@@ -74,6 +75,7 @@ bool parseSpec(const char* spec, AppFont* out) {
   out->font =
       makeFont(face, height, number(4), number(5) != 0, number(6) != 0, number(7) != 0, fixedPitch);
   out->height = height;
+  out->metricsHeight = -1;
   return true;
 }
 
@@ -91,6 +93,14 @@ int applicationFontHeight(long n) {
   const auto& table = fonts();
   if (n >= 0 && static_cast<size_t>(n) < table.size()) return table[static_cast<size_t>(n)].height;
   return fallback().height;
+}
+
+int applicationFontMetricsHeight(long n) {
+  const auto& table = fonts();
+  const AppFont& f =
+      n >= 0 && static_cast<size_t>(n) < table.size() ? table[static_cast<size_t>(n)] : fallback();
+  if (f.metricsHeight < 0) f.metricsHeight = QFontMetrics(f.font).height();
+  return f.metricsHeight;
 }
 
 }  // namespace tk

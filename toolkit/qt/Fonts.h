@@ -9,5 +9,7 @@ namespace tk {
 const QFont& applicationFont(long n);
 // Line spacing of application font n in pixels: its table height.
 int applicationFontHeight(long n);
+// Line spacing of application font n as the face itself gives it.
+int applicationFontMetricsHeight(long n);
 
 }  // namespace tk

@@ -1,7 +1,5 @@
 #include "toolkit/qt/PainterSink.h"
 
-#include <QFontMetrics>
-#include <QHash>
 #include <QPolygon>
 #include <QStaticText>
 #include <QString>
@@ -307,8 +305,8 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
   if (fillBox) p_->fillRect(box, colorOf(s.back));
   if (utf8.empty()) return;
 
-  const QStringList lines =
-      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).split(QLatin1Char('\n'));
+  const QFont& qfont = applicationFont(font);
+  const std::vector<QStaticText>& lines = shapedLines(font, qfont, utf8);
   const int lineHeight = applicationFontHeight(font);
   const int blockHeight = lineHeight * static_cast<int>(lines.size());
   int top;
@@ -343,16 +341,15 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
       across = Qt::AlignLeft;
       break;
   }
-  const QFont& qfont = applicationFont(font);
   p_->setFont(qfont);
   if (pen_.kind != 3 || pen_.color != s.fore) {
     p_->setPen(colorOf(s.fore));
     pen_ = {3, s.fore, 0};
   }
-  const int inset = (lineHeight - QFontMetrics(qfont).height()) / 2;
-  for (int i = 0; i < lines.size(); ++i) {
-    if (lines[i].isEmpty()) continue;
-    const QStaticText& shaped = shapedText(font, qfont, lines[i]);
+  const int inset = (lineHeight - applicationFontMetricsHeight(font)) / 2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const QStaticText& shaped = lines[i];
+    if (shaped.text().isEmpty()) continue;
     const int width = static_cast<int>(shaped.size().width() + 0.5);
     int left = box.left();
     if (across == Qt::AlignRight) {
@@ -360,25 +357,42 @@ void PainterSink::text(const PaintState& s, long x, long y, long w, long h, int 
     } else if (across == Qt::AlignHCenter) {
       left = box.left() + (box.width() - width) / 2;
     }
-    p_->drawStaticText(QPoint(left, top + i * lineHeight + inset), shaped);
+    p_->drawStaticText(QPoint(left, top + static_cast<int>(i) * lineHeight + inset), shaped);
   }
 }
 
-const QStaticText& PainterSink::shapedText(int font, const QFont& qfont, const QString& line) {
-  // The same names and numbers come back on every repaint: each is shaped
-  // once per font. The cache is dropped whole when it grows large.
-  static QHash<QPair<int, QString>, QStaticText> cache;
+const std::vector<QStaticText>& PainterSink::shapedLines(int font, const QFont& qfont,
+                                                         const std::string& utf8) {
+  // The same names and numbers come back on every repaint: each text is
+  // split and its lines shaped once per font. The cache is dropped whole
+  // when it grows large.
+  static std::unordered_map<int, std::unordered_map<std::string, std::vector<QStaticText>>> cache;
+  static size_t kept = 0;
   // The pixel size is part of the key: a font table loaded again may
   // change it.
-  const QPair<int, QString> key(font * 4096 + qfont.pixelSize(), line);
-  auto it = cache.constFind(key);
-  if (it != cache.constEnd()) return *it;
-  if (cache.size() >= 8192) cache.clear();
-  QStaticText shaped(line);
-  shaped.setTextFormat(Qt::PlainText);
-  shaped.setPerformanceHint(QStaticText::AggressiveCaching);
-  shaped.prepare(QTransform(), qfont);
-  return *cache.insert(key, shaped);
+  auto& ofFont = cache[font * 4096 + qfont.pixelSize()];
+  auto it = ofFont.find(utf8);
+  if (it != ofFont.end()) return it->second;
+  if (kept >= 8192) {
+    cache.clear();
+    kept = 0;
+    return shapedLines(font, qfont, utf8);
+  }
+  const QStringList split =
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).split(QLatin1Char('\n'));
+  std::vector<QStaticText> lines;
+  lines.reserve(static_cast<size_t>(split.size()));
+  for (const QString& line : split) {
+    QStaticText shaped(line);  // an empty line stays empty: nothing is drawn
+    if (!line.isEmpty()) {
+      shaped.setTextFormat(Qt::PlainText);
+      shaped.setPerformanceHint(QStaticText::AggressiveCaching);
+      shaped.prepare(QTransform(), qfont);
+    }
+    lines.push_back(shaped);
+  }
+  ++kept;
+  return ofFont.emplace(utf8, std::move(lines)).first->second;
 }
 
 }  // namespace tk

@@ -14,6 +14,8 @@
 #include <QPolygonF>
 #include <QStaticText>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "toolkit/PaintSink.h"
 
@@ -52,7 +54,9 @@ class PainterSink : public PaintSink {
   void clip(const PaintState& s);
   // Paints the clear still owed, if any, before a figure.
   void settle();
-  static const QStaticText& shapedText(int font, const QFont& qfont, const QString& line);
+  // The lines of `utf8` shaped in the font, empty lines left empty.
+  static const std::vector<QStaticText>& shapedLines(int font, const QFont& qfont,
+                                                     const std::string& utf8);
 
   QPainter* p_;
   bool cull_ = false;  // false when the device's extent is not known
