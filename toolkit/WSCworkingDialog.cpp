@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "toolkit/private/TestSeamState.h"
 #include "toolkit/qt/EventLoops.h"
@@ -52,6 +54,14 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     } else if (name == "x" || name == "y" || name == "width" || name == "height") {
       place();
     } else if (name == "vis") {
+      if (showDue_) {
+        // Not on the screen yet: shown when the first frame is due, or never
+        // when code hides it before.
+        if (value.toLong() != 0) return;
+        showDue_ = false;
+        if (popping_) loop_.exit(1);
+        return;
+      }
       // Hidden by code; every other way of hiding it is the user's.
       byCode_ = value.toLong() == 0;
       tk::PeerOf<QDialog>::apply(name, value);
@@ -65,9 +75,21 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     if (tk::closing()) return 0;
     popping_ = true;
     steps_ = 0;
+    // A load that ends within the first frame leaves no dialog behind that
+    // nobody could see: the window comes up when that frame is due. (A test
+    // that closes it after some change needs it up at once.)
+    showDue_ = !owner()->getVisible() && !tk::seam::workingCloseAhead();
     owner()->setVisible(true);
+    if (showDue_) {
+      QTimer::singleShot(kFirstFrame, qt(), [this] {
+        if (!showDue_) return;
+        showDue_ = false;
+        if (owner()->getVisible()) apply("vis", WSCvariant(1L));
+      });
+    }
     const int code = loop_.execFrames();
     popping_ = false;
+    showDue_ = false;
     if (owner()->getVisible()) owner()->setVisible(false);
     return code;
   }
@@ -129,6 +151,8 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
   long steps_ = 0;
   tk::seam::WorkingStep shown_{0, ""};
   bool showPending_ = false;
+  bool showDue_ = false;
+  static constexpr std::chrono::milliseconds kFirstFrame{16};
 };
 
 }  // namespace
