@@ -8,8 +8,11 @@
 // it (window close or cancel button) or the main window was closed.
 //
 // Every call may come from a thread other than the GUI thread as long as
-// that thread holds the GUI lock (WSDappDev::lock): the call is carried out
-// on the GUI thread.
+// that thread holds the GUI lock (WSDappDev::lock): the property is stored at
+// once and the window follows on the GUI thread, the meter and message at its
+// next frame, any other change as soon as the thread unlocks. The window
+// comes up when the loop's first frame is due (16 ms), so a popup that code
+// ends sooner shows none.
 #pragma once
 
 #include "toolkit/WSCbase.h"

@@ -14,7 +14,10 @@
 // call on a widget. lock() returns once the GUI thread stands at a safe point
 // (an event loop of the toolkit, or a wait of WSDthread on the GUI thread)
 // and keeps it there, out of the toolkit, until unlock(); widget calls made
-// while holding it are carried out on the GUI thread. On the GUI thread
+// while holding it are carried out on the GUI thread. While the GUI thread
+// runs the progress dialog's loop it waits between frames outside the
+// toolkit, so lock() returns at once; the dialog's changes are stored at once
+// and reach its window after unlock(), in order, without the holder waiting. On the GUI thread
 // lock() and unlock() do nothing. The lock is not recursive across threads:
 // a second thread waits until the first unlocks.
 #pragma once
