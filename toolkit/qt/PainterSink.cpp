@@ -180,8 +180,9 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
 
 namespace {
 
-// The points of an arc as offsets from the ellipse's centre (x to the
-// right, y upward): `grow` widens both radii, `backward` runs from the end.
+// An arc's points as offsets from its ellipse's centre (x to the right, y
+// upward), by box size, angles and kind; a wide outline runs along its
+// outer edge and back along its inner one.
 struct ArcKey {
   int w, h, start, extent, lineWidth, kind;  // kind 0 filled, 1 thin outline, 2 wide outline
   bool operator==(const ArcKey&) const = default;
