@@ -18,11 +18,7 @@ class FormPeer : public tk::WidgetPeer {
       tk::setShadowType(frame_, value.toLong());
     } else {
       tk::WidgetPeer::apply(name, value);
-      // Children follow the new size at once, not only on the next resize
-      // event, so the model's geometry is settled when the call returns.
-      if (name == "width" || name == "height")
-        tk::applyAnchors(owner(), static_cast<int>(owner()->getProperty("width").toLong()),
-                         static_cast<int>(owner()->getProperty("height").toLong()));
+      tk::followSizeChange(owner(), name);
     }
   }
 

@@ -22,6 +22,12 @@ void setIfChanged(WSCbase* w, const char* name, long value) {
 
 }  // namespace
 
+void followSizeChange(WSCbase* parent, const std::string& name) {
+  if (name == "width" || name == "height")
+    applyAnchors(parent, static_cast<int>(prop(parent, "width")),
+                 static_cast<int>(prop(parent, "height")));
+}
+
 void applyAnchors(WSCbase* parent, int w, int h) {
   for (WSCbase* child : parent->getChildren()) {
     const bool top = prop(child, "anchorTopFlag") != 0;

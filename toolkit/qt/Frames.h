@@ -17,6 +17,11 @@ namespace tk {
 // (see toolkit/WSCwindow.h); children without anchor flags stay.
 void applyAnchors(WSCbase* parent, int w, int h);
 
+// After property `name` of `parent` was applied: when it is the width or the
+// height, the children follow the new size at once, not only on the next
+// resize event, so the model's geometry is settled when the call returns.
+void followSizeChange(WSCbase* parent, const std::string& name);
+
 // A Qt widget whose children follow their anchors.
 template <class Base>
 class Anchoring : public Base {
