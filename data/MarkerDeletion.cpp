@@ -171,6 +171,21 @@ class MarkerIndex {
 #endif
 };
 
+// Copies the n bytes at `from` to `to`. With the SSE2 unit, sixteen bytes
+// at a time while `fromEnd` allows reading that far; the last block may
+// write up to fifteen bytes past to + n.
+inline void copyRun(char* to, const char* from, std::size_t n, const char* fromEnd) {
+#if defined(__SSE2__)
+  if (static_cast<std::size_t>(fromEnd - from) >= n + 15) {
+    for (std::size_t i = 0; i < n; i += 16)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    return;
+  }
+#endif
+  std::memcpy(to, from, n);
+}
+
 }  // namespace
 
 void deleteMarkers(std::string_view text, std::span<const std::string_view> markers,
@@ -192,16 +207,17 @@ void deleteMarkers(std::string_view text, std::span<const std::string_view> mark
   const MarkerIndex index(markers);
   thread_local std::vector<std::size_t> joins;
   joins.clear();
-  // Written through a pointer into a buffer as large as the text; the size
-  // kept from the last call spares most of the filling that growing costs.
-  if (out.size() < text.size()) out.resize(text.size());
+  // Written through a pointer into a buffer as large as the text and sixteen
+  // bytes of room for the copies' last blocks; the size kept from the last
+  // call spares most of the filling that growing costs.
+  if (out.size() < text.size() + 16) out.resize(text.size() + 16);
   char* const to = out.data();
   std::size_t written = 0;
   std::size_t kept = 0;  // start of the text not yet copied
   index.forEachCandidate(text, [&](std::size_t p) {
     const std::size_t n = index.matchAt(text, p);
     if (n == 0) return p + 1;
-    std::memcpy(to + written, text.data() + kept, p - kept);
+    copyRun(to + written, text.data() + kept, p - kept, text.data() + text.size());
     written += p - kept;
     if (joins.empty() || joins.back() != written) joins.push_back(written);
     kept = p + n;

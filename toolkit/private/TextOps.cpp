@@ -9,9 +9,12 @@
 namespace textops {
 
 // Markup is full of "<", so a scan for the first byte alone stops at
-// nearly every tag. Candidates are the places where both the first and the
-// last byte of x match, sixteen places at a time where the processor allows;
-// only they are compared in full.
+// nearly every tag. Candidates are the places where the first, the last and
+// one inner byte of x match, sixteen places at a time where the processor
+// allows; only they are compared in full. The inner byte starts as the last
+// one and moves to where the latest false candidate differed from x, so
+// that markers sharing their ends with common text (a blank on both sides,
+// or "<tr class=" among "<td class=") stop few times in vain.
 std::size_t Find(std::string_view s, std::string_view x, std::size_t from) {
   if (from > s.size()) return npos;
   if (x.empty()) return from;
@@ -22,27 +25,42 @@ std::size_t Find(std::string_view s, std::string_view x, std::size_t from) {
     const void* p = std::memchr(base + from, x[0], s.size() - from);
     return p == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(p) - base);
   }
+  // Index of the first inner byte at which x differs from the text at p,
+  // or n when x is there.
+  const auto differsAt = [&](std::size_t p) {
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+      if (base[p + k] != x[k]) return k;
+    }
+    return n;
+  };
   const std::size_t lastStart = s.size() - n;  // the last place x can begin
   std::size_t i = from;
 #if defined(__SSE2__)
   const __m128i first = _mm_set1_epi8(x[0]);
   const __m128i last = _mm_set1_epi8(x[n - 1]);
+  std::size_t inner = n - 1;
+  __m128i innerByte = last;
   for (; i + 15 <= lastStart; i += 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i + n - 1));
-    unsigned mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i + inner));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last)),
+                      _mm_cmpeq_epi8(c, innerByte))));
     while (mask != 0) {
       const std::size_t p = i + static_cast<std::size_t>(__builtin_ctz(mask));
-      if (std::memcmp(base + p + 1, x.data() + 1, n - 2) == 0) return p;
+      const std::size_t k = differsAt(p);
+      if (k == n) return p;
+      if (k != inner) {
+        inner = k;
+        innerByte = _mm_set1_epi8(x[k]);
+      }
       mask &= mask - 1;
     }
   }
 #endif
   for (; i <= lastStart; ++i) {
-    if (base[i] == x[0] && base[i + n - 1] == x[n - 1] &&
-        std::memcmp(base + i + 1, x.data() + 1, n - 2) == 0)
-      return i;
+    if (base[i] == x[0] && base[i + n - 1] == x[n - 1] && differsAt(i) == n) return i;
   }
   return npos;
 }
