@@ -7,10 +7,17 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
+// Each case writes a file of its own: ctest runs the cases of this file as
+// parallel processes.
 std::string writeTemp(const std::string& bytes) {
-  std::string name = testing::TempDir() + "tessimo_read_test.txt";
+  static int serial = 0;
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = testing::TempDir() + "tessimo_read_" + test->name() + "_" +
+                     std::to_string(getpid()) + "_" + std::to_string(serial++) + ".txt";
   std::ofstream(name, std::ios::binary) << bytes;
   return name;
 }
