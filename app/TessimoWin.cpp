@@ -1,13 +1,16 @@
 // The main window, built from one table: a row per widget in creation order
 // with its kind, parent, name, geometry, label, action code, font, procedure
-// and further settings. One loop constructs every row.
+// and further settings, every one typed as the toolkit takes it. Parents and
+// focus links name a widget by its program-wide pointer. One loop constructs
+// every row.
 #include "app/TessimoWin.h"
 
-#include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "app/Procedures.h"
@@ -22,6 +25,7 @@
 #include "toolkit/WSCvradio.h"
 #include "toolkit/WSCvtoggle.h"
 #include "toolkit/WSCworkingDialog.h"
+#include "view/PageTable.h"
 
 WSCmainWindow* tessimo_win = nullptr;
 WSCform* tree_form = nullptr;
@@ -96,19 +100,36 @@ WSCvradio* konBp_vrad = nullptr;
 
 namespace {
 
-// What the kind of a widget decides: how it is made and stored in its
+// A widget named by its program-wide pointer: the compiler checks the name,
+// and a row may name a widget built after it (a focus link). Null names none.
+class WidgetRef {
+ public:
+  constexpr WidgetRef() = default;
+  template <class T>
+  requires std::is_base_of_v<WSCbase, T>
+  constexpr WidgetRef(T** pointer) : slot_(pointer) {}
+  constexpr const void* slot() const { return slot_; }
+  constexpr explicit operator bool() const { return slot_ != nullptr; }
+
+ private:
+  const void* slot_ = nullptr;
+};
+
+// What the class of a widget decides: how it is made and stored in its
 // pointer, the trigger its procedure fires on and the property its label goes
 // to.
 struct Kind {
-  WSCbase* (*make)(WSCbase* parent, const char* name);
-  long trigger;
-  const char* labelProperty;
+  WSCbase* (*make)(WSCbase* parent, const char* name, void* slot) = nullptr;
+  void* slot = nullptr;
+  long trigger = WSEV_ACTIVATE;
+  const char* labelProperty = nullptr;
 };
 
-template <class T, T** Pointer>
-WSCbase* make(WSCbase* parent, const char* name) {
-  *Pointer = new T(parent, name);
-  return *Pointer;
+template <class T>
+WSCbase* make(WSCbase* parent, const char* name, void* slot) {
+  T* widget = new T(parent, name);
+  *static_cast<T**>(slot) = widget;
+  return widget;
 }
 
 template <class T>
@@ -127,325 +148,475 @@ constexpr const char* labelPropertyOf() {
   return "labelString";
 }
 
-template <class T, T** Pointer>
-constexpr Kind kind() {
-  return {&make<T, Pointer>, triggerOf<T>(), labelPropertyOf<T>()};
+template <class T>
+Kind kind(T** pointer) {
+  return {&make<T>, pointer, triggerOf<T>(), labelPropertyOf<T>()};
 }
 
-constexpr long kNoCode = LONG_MIN;  // userValue not set
-constexpr int kNoFont = -1;         // class default font
+// An event procedure under the name the toolkit knows it by.
+struct Procedure {
+  const char* name;
+  WSCprocedureFunc func;
+};
+constexpr Procedure kInitializeWin{"InitializeWin", InitializeWin};
+constexpr Procedure kViewReDraw{"ViewReDraw", ViewReDraw};
+constexpr Procedure kHtmFileOpen{"HtmFileOpen", HtmFileOpen};
+constexpr Procedure kTreePrintOut{"TreePrintOut", TreePrintOut};
+constexpr Procedure kQeldFileOpen{"QeldFileOpen", QeldFileOpen};
+constexpr Procedure kScaleChangeBtnOn{"ScaleChangeBtnOn", ScaleChangeBtnOn};
+constexpr Procedure kPageSelectBtnOn{"PageSelectBtnOn", PageSelectBtnOn};
+constexpr Procedure kVersionInfo{"VersionInfo", VersionInfo};
+constexpr Procedure kBpChangeBtnOn{"BpChangeBtnOn", BpChangeBtnOn};
+
+// A procedure bound under a binding name (several bindings share a procedure).
+struct Binding {
+  const char* name = nullptr;  // null: no procedure
+  Procedure procedure{};
+};
+
 constexpr unsigned short kDefault = 0;
 
-struct WidgetRow {
-  Kind kind;
-  const char* parent;  // null for the main window
-  const char* name;
-  short x, y;
-  unsigned short width, height;  // kDefault: the class default
-  const char* label;             // null: none
-  long code;
-  int font;
-  const char* binding;  // binding name; null when no procedure is bound
-  const char* funcName;
-  WSCprocedureFunc func;
-  // Further properties, "name=value" separated by blanks.
-  const char* settings;
+// Position and size; a height of kDefault keeps the class default.
+struct Box {
+  short x = 0, y = 0;
+  unsigned short width = 0, height = kDefault;
 };
 
-#define K(type, pointer) kind<type, &pointer>()
-#define PROC(binding, func) binding, #func, func
-#define NO_PROC nullptr, nullptr, nullptr
-#define TOG(name, parent, label, code, binding, x, y, w, h, more)                     \
-  {                                                                                   \
-    K(WSCvtoggle, name), parent, #name, x, y, w, h, label, code, 0,                   \
-        PROC(binding, ScaleChangeBtnOn),                                              \
-        "indicatorSize=10 marginTop=1 marginBottom=1 marginLeft=1 marginRight=1" more \
-  }
-#define RAD(name, label, x, y, h, more)                                                   \
-  {                                                                                       \
-    K(WSCvradio, name), "bp_form", #name, x, y, 46, h, label, kNoCode, 0,                 \
-        PROC("BpChangeBtnOn", BpChangeBtnOn),                                             \
-        "indicatorSize=14 marginTop=1 marginBottom=1 marginLeft=1 marginRight=1 group=1 " \
-        "unique=1" more                                                                   \
-  }
-#define PAGE(r, cc, label, more)                                                                  \
-  {                                                                                               \
-    K(WSCvbtn, PageSelectBtn_##r##_##cc), "page_form", "PageSelectBtn_" #r "_" #cc,               \
-        (1##cc - 101) * 19, (r - 1) * 18, 19, 18, label, r * 1000L + (1##cc - 100) * 10, kNoFont, \
-        PROC("PageSelectBtnOn", PageSelectBtnOn), "gradation=1" more                              \
-  }
-#define MARGINS " marginTop=1 marginBottom=1 marginLeft=1 marginRight=1"
-#define ANCHORS4 " anchorTopFlag=1 anchorBottomFlag=1 anchorLeftFlag=1 anchorRightFlag=1"
+// Sides of a widget, as bits.
+enum Side : unsigned char { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8 };
+constexpr unsigned char kAllSides = kTop | kBottom | kLeft | kRight;
+
+// Distances to the parent's sides, and the sides the widget follows when the
+// parent's size changes.
+struct Anchors {
+  std::optional<unsigned short> top{}, bottom{}, left{}, right{};
+  unsigned char follow = 0;
+};
+
+// Where the arrow keys move the focus to.
+struct Links {
+  WidgetRef up{}, down{}, left{}, right{};
+};
+
+// One widget of the main window. Fields left out keep the class default; the
+// builder sets the fields in the order they are declared here.
+struct WidgetRow {
+  Kind kind{};
+  std::string name{};
+  WidgetRef parent{};  // none for the main window
+  Box at{};
+  std::optional<std::string> label{};
+  std::optional<long> code{};  // userValue
+  std::optional<unsigned char> font{};
+  bool shown = true;  // a child is made visible with its parent, or hidden
+  Binding bind{};
+  // Scrolled and printable forms.
+  std::optional<short> workX{}, workY{};
+  std::optional<unsigned short> workWidth{}, workHeight{}, vbarValue{};
+  const char* workBackColor = nullptr;
+  const char* topShadowColor = nullptr;
+  std::optional<unsigned char> printType{}, orientation{};
+  // Drawing area.
+  std::optional<unsigned char> usePixmap{};
+  const char* foreColor = nullptr;
+  // Frames and buttons.
+  std::optional<char> arrowDirection{}, shadow{};
+  std::optional<unsigned char> gradation{}, emboss{}, twinBlink{};
+  Anchors anchors{};
+  std::optional<unsigned char> indicatorSize{};
+  std::optional<unsigned char> margins{};  // the label's margin on each side
+  std::optional<unsigned char> autoLineFeeding{};
+  // Radio groups.
+  const char* group = nullptr;
+  std::optional<unsigned char> unique{};
+  std::optional<short> id{};
+  std::optional<unsigned char> status{};
+  Links links{};
+  // The progress dialog.
+  const char* message = nullptr;
+  std::optional<unsigned char> cancel{};
+  bool sensitive = true;
+};
+
+// A display toggle: indicator 10, label margins 1, font 0, the scale and
+// toggle procedure.
+WidgetRow toggle(WidgetRow row) {
+  row.font = 0;
+  row.bind.procedure = kScaleChangeBtnOn;
+  row.indicatorSize = 10;
+  row.margins = 1;
+  return row;
+}
+
+// A business-period radio of bp_form's unique group "1": 46 wide, indicator
+// 14, label margins 1, font 0.
+WidgetRow periodRadio(WidgetRow row) {
+  row.parent = &bp_form;
+  row.at.x = 7;
+  row.at.width = 46;
+  row.font = 0;
+  row.bind = {"BpChangeBtnOn", kBpChangeBtnOn};
+  row.indicatorSize = 14;
+  row.margins = 1;
+  row.group = "1";
+  row.unique = 1;
+  return row;
+}
 
 // clang-format off
-const WidgetRow kWidgets[] = {
-  {K(WSCmainWindow, tessimo_win), nullptr, "tessimo_win", 100, 100, 768, 500, "Tessimo", kNoCode, kNoFont,
-   PROC("InitializeWin", InitializeWin), "shadowType=3"},
-  {K(WSCform, tree_form), "tessimo_win", "tree_form", 199, 24, 542, 452, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=-1 anchorTop=24 anchorBottom=24 anchorLeft=199 anchorRight=27" ANCHORS4},
-  {K(WSCscrForm, tree_scr), "tree_form", "tree_scr", 0, 0, 542, 452, nullptr, kNoCode, kNoFont, NO_PROC,
-   "workWidth=1536 workHeight=1024 vbarValue=270 workBackColor=DEF12 topShadowColor=DEF1" ANCHORS4},
-  {K(WSCprform, tree_prfo), "tree_scr", "tree_prfo", 0, 0, 1448, 1024, nullptr, kNoCode, kNoFont, NO_PROC,
-   "workX=0 workY=0 workWidth=1448 workHeight=1024 type=2 orientation=0 shadowType=-1"},
-  {K(WSCvdrawingArea, view_area), "tree_prfo", "view_area", 0, 0, 1448, 1024, nullptr, kNoCode, kNoFont,
-   PROC("ViewReDraw", ViewReDraw),
-   "usePixmap=1 foreColor=DEF12 anchorTop=10 anchorBottom=10 anchorLeft=10 anchorRight=10"},
-  {K(WSCform, file_form), "tessimo_win", "file_form", 5, 5, 140, 72, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=3 anchorTop=5 anchorLeft=5 anchorTopFlag=1 anchorLeftFlag=1"},
-  {K(WSCvbtn, htm_open_btn), "file_form", "htm_open_btn", 5, 5, 80, kDefault, "htmを開く", kNoCode, 1,
-   PROC("HtmFileOpen", HtmFileOpen), "downward=prn_out_btn rightward=qeld_open_btn"},
-  {K(WSCvbtn, prn_out_btn), "file_form", "prn_out_btn", 5, 38, 50, kDefault, "印刷", kNoCode, 1,
-   PROC("TreePrintOut", TreePrintOut), "upward=htm_open_btn"},
-  {K(WSCvbtn, qeld_open_btn), "file_form", "qeld_open_btn", 93, 5, 40, kDefault, "QELD", kNoCode, 0,
-   PROC("QeldFileOpen", QeldFileOpen), "downward=prn_out_btn leftward=htm_open_btn"},
-  {K(WSCvarrow, page_up_arr), "tessimo_win", "page_up_arr", 199, 0, 542, 25, nullptr, 810, kNoFont,
-   PROC("TopUpBtnOn", ScaleChangeBtnOn),
-   "gradation=5 anchorLeft=199 anchorRight=27 anchorLeftFlag=1 anchorRightFlag=1"
-   " downward=page_down_arr leftward=page_left_arr rightward=page_right_arr"},
-  {K(WSCvarrow, page_down_arr), "tessimo_win", "page_down_arr", 199, 475, 542, 25, nullptr, 820, kNoFont,
-   PROC("TopDownBtnOn", ScaleChangeBtnOn),
-   "arrowDirection=4 gradation=5 anchorLeft=199 anchorRight=27 anchorBottomFlag=1 anchorLeftFlag=1"
-   " anchorRightFlag=1 upward=page_up_arr leftward=page_left_arr rightward=page_right_arr"},
-  {K(WSCvarrow, page_left_arr), "tessimo_win", "page_left_arr", 175, 140, 25, 337, nullptr, 830, kNoFont,
-   PROC("LeftToLBtnOn", ScaleChangeBtnOn),
-   "arrowDirection=0 gradation=7 anchorTop=140 anchorBottom=23 anchorTopFlag=1 anchorBottomFlag=1"
-   " upward=page_up_arr downward=page_down_arr rightward=page_right_arr"},
-  {K(WSCvarrow, page_right_arr), "tessimo_win", "page_right_arr", 743, 22, 25, 455, nullptr, 840, kNoFont,
-   PROC("LeftToRBtnOn", ScaleChangeBtnOn),
-   "arrowDirection=1 gradation=7 anchorTop=22 anchorBottom=23 anchorTopFlag=1 anchorBottomFlag=1"
-   " anchorRightFlag=1 upward=page_up_arr downward=page_down_arr leftward=page_left_arr"},
-  {K(WSCform, scale_form), "tessimo_win", "scale_form", 58, 286, 111, 32, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=3"},
-  {K(WSCvbtn, right_to_r_btn), "scale_form", "right_to_r_btn", 48, 2, 60, 27, "←拡→", 540, kNoFont,
-   PROC("RightToRBtnOn", ScaleChangeBtnOn), "upward=bottom_down_btn leftward=right_to_l_btn" MARGINS},
-  {K(WSCvbtn, right_to_l_btn), "scale_form", "right_to_l_btn", 2, 2, 45, 27, "→縮←", 530, kNoFont,
-   PROC("RightToLBtnOn", ScaleChangeBtnOn), "upward=bottom_down_btn rightward=right_to_r_btn" MARGINS},
-  {K(WSCform, view_form), "tessimo_win", "view_form", 5, 138, 128, 147, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=3"},
-  {K(WSCvbtn, scale_min_btn), "view_form", "scale_min_btn", 5, 4, 35, 20, "最小", 180, 0,
-   PROC("ScaleMinBtnOn", ScaleChangeBtnOn), "downward=scale_small_btn rightward=scale_all_btn"},
-  {K(WSCvbtn, scale_all_btn), "view_form", "scale_all_btn", 73, 5, 50, kDefault, "全 体", kNoCode, 1,
-   PROC("ScaleAllBtnOn", ScaleChangeBtnOn), "downward=scale_huge_btn leftward=scale_min_btn"},
-  {K(WSCvbtn, scale_std_btn), "view_form", "scale_std_btn", 5, 84, 80, 20, "(  標準  )", 100, 0,
-   PROC("ScaleStdBtnOn", ScaleChangeBtnOn),
-   "upward=scale_flat_btn downward=scale_big_btn rightward=scale_all_btn"},
-  {K(WSCvbtn, scale_small_btn), "view_form", "scale_small_btn", 5, 24, 50, 20, "( 小 )", 150, 0,
-   PROC("ScaleSmallBtnOn", ScaleChangeBtnOn),
-   "upward=scale_min_btn downward=scale_mid_btn rightward=scale_all_btn"},
-  {K(WSCvbtn, scale_big_btn), "view_form", "scale_big_btn", 5, 104, 95, 20, "(    大    )", 90, 0,
-   PROC("ScaleBigBtnOn", ScaleChangeBtnOn),
-   "upward=scale_std_btn downward=scale_huge_btn rightward=scale_all_btn"},
-  {K(WSCvbtn, scale_mid_btn), "view_form", "scale_mid_btn", 5, 44, 65, 20, "(  中  )", 120, 0,
-   PROC("ScaleMidBtnOn", ScaleChangeBtnOn),
-   "upward=scale_small_btn downward=scale_flat_btn rightward=scale_all_btn"},
-  {K(WSCvbtn, scale_huge_btn), "view_form", "scale_huge_btn", 5, 124, 110, 20, "(    特大    )", 50, 0,
-   PROC("ScaleHugeBtnOn", ScaleChangeBtnOn), "upward=scale_big_btn rightward=scale_all_btn"},
-  {K(WSCvbtn, scale_flat_btn), "view_form", "scale_flat_btn", 5, 64, 75, 20, "⊂ 横長 ⊃", 200, 0,
-   PROC("ScaleFlatBtnOn", ScaleChangeBtnOn),
-   "upward=scale_mid_btn downward=scale_std_btn rightward=scale_all_btn"},
-  {K(WSCform, page_form), "tessimo_win", "page_form", 5, 80, 190, 54, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=2"},
-  PAGE(1, 01, "1", " emboss=0 twinBlink=1"), PAGE(1, 02, "2", ""), PAGE(1, 03, "3", ""),
-  PAGE(1, 04, "4", ""), PAGE(1, 05, "5", ""), PAGE(1, 06, "6", ""), PAGE(1, 07, "7", ""),
-  PAGE(1, 08, "8", ""), PAGE(1, 09, "9", ""), PAGE(1, 10, "10", ""),
-  PAGE(2, 01, "11", ""), PAGE(2, 02, "12", ""), PAGE(2, 03, "13", ""), PAGE(2, 04, "14", ""),
-  PAGE(2, 05, "15", ""), PAGE(2, 06, "16", ""), PAGE(2, 07, "17", ""), PAGE(2, 08, "18", ""),
-  PAGE(2, 09, "19", ""), PAGE(2, 10, "20", ""),
-  PAGE(3, 01, "21", ""), PAGE(3, 02, "22", ""), PAGE(3, 03, "23", ""), PAGE(3, 04, "24", ""),
-  PAGE(3, 05, "25", ""), PAGE(3, 06, "26", ""), PAGE(3, 07, "27", ""), PAGE(3, 08, "28", ""),
-  PAGE(3, 09, "29", ""), PAGE(3, 10, "30", ""),
-  {K(WSCworkingDialog, tessimo_work), "tessimo_win", "tessimo_work", 200, 250, 330, kDefault, "Loading htm",
-   kNoCode, 0, NO_PROC, "labelString= cancel=0 det=0 vis=0"},
-  {K(WSCtform, etc_form), "tessimo_win", "etc_form", 0, 455, 169, 46, "etc", kNoCode, 0, NO_PROC, ""},
-  {K(WSCvarrow, top_up_arr), "etc_form", "top_up_arr", 25, 13, 15, 15, nullptr, 710, kNoFont,
-   PROC("TopUpBtnOn", ScaleChangeBtnOn),
-   "downward=top_down_arr leftward=left_to_l_arr rightward=left_to_r_arr"},
-  {K(WSCvarrow, left_to_l_arr), "etc_form", "left_to_l_arr", 10, 21, 15, 15, nullptr, 730, kNoFont,
-   PROC("LeftToLBtnOn", ScaleChangeBtnOn),
-   "arrowDirection=0 upward=top_up_arr downward=top_down_arr rightward=left_to_r_arr"},
-  {K(WSCvarrow, left_to_r_arr), "etc_form", "left_to_r_arr", 40, 21, 15, 15, nullptr, 740, kNoFont,
-   PROC("LeftToRBtnOn", ScaleChangeBtnOn),
-   "arrowDirection=1 upward=top_up_arr downward=top_down_arr leftward=left_to_l_arr"
-   " rightward=scale_down_btn"},
-  {K(WSCvarrow, top_down_arr), "etc_form", "top_down_arr", 25, 30, 15, 15, nullptr, 720, kNoFont,
-   PROC("TopDownBtnOn", ScaleChangeBtnOn),
-   "arrowDirection=4 upward=top_up_arr leftward=left_to_l_arr rightward=left_to_r_arr"},
-  {K(WSCvbtn, scale_up_btn), "etc_form", "scale_up_btn", 80, 12, 24, 33, "拡大", 570, 0,
-   PROC("ScaleUpBtnOn", ScaleChangeBtnOn),
-   "autoLineFeeding=1 upward=top_up_arr downward=top_down_arr leftward=scale_down_btn"
-   " rightward=eDate_vtog" MARGINS},
-  {K(WSCvbtn, scale_down_btn), "etc_form", "scale_down_btn", 59, 8, 20, 32, "縮小", 580, 0,
-   PROC("ScaleDownBtnOn", ScaleChangeBtnOn),
-   "autoLineFeeding=1 upward=top_up_arr downward=top_down_arr leftward=left_to_r_arr"
-   " rightward=scale_up_btn" MARGINS},
-  TOG(eDate_vtog, "etc_form", "登録日", 922, "EDateVtogBtnOn", 107, 10, 58, 18,
-      " upward=top_up_arr downward=top_down_arr leftward=scale_up_btn"),
-  {K(WSCtform, toggle_form), "tessimo_win", "toggle_form", 0, 388, 169, 69, "On/Off", kNoCode, 0, NO_PROC, ""},
-  TOG(cno_vtog, "toggle_form", "番号", 910, "CnoVtogBtnOn", 100, 9, 48, 19,
-      " downward=active_vtog leftward=enrlvl_vtog"),
-  TOG(enrlvl_vtog, "toggle_form", "ﾊﾟｯｸ", 912, "EnrlvlVtogBtnOn", 36, 14, 50, 18,
-      " downward=gpv_vtog rightward=cno_vtog"),
-  TOG(active_vtog, "toggle_form", "色", 916, "ActiveVtogBtnOn", 85, 28, 80, 19,
-      " upward=cno_vtog downward=qv_vtog leftward=enrlvl_vtog"),
-  TOG(qv_vtog, "toggle_form", "ﾎﾟｲﾝﾄ", 914, "QvVtogBtnOn", 85, 47, 80, 19,
-      " upward=active_vtog leftward=bpCal_vtog"),
-  TOG(gpv_vtog, "toggle_form", "GPV", 918, "GpvVtogBtnOn", 10, 48, 38, 18,
-      " upward=enrlvl_vtog rightward=bpCal_vtog"),
-  TOG(bpCal_vtog, "toggle_form", "BP", 920, "BpCalVtogBtnOn", 49, 48, 32, 18,
-      " upward=enrlvl_vtog leftward=gpv_vtog rightward=qv_vtog"),
-  {K(WSCtform, change_form), "tessimo_win", "change_form", 52, 317, 117, 74, "Change", kNoCode, 0, NO_PROC, ""},
-  TOG(font_vtog, "change_form", "名前拡大", 900, "FontVtogBtnOn", 10, 33, 80, 19,
-      " upward=font2_vtog downward=font3_vtog rightward=ones_own_child_btn"),
-  TOG(font2_vtog, "change_form", "番号", 905, "Font2VtogBtnOn", 22, 14, 48, 19,
-      " downward=font_vtog rightward=ones_own_child_btn"),
-  TOG(font3_vtog, "change_form", "ﾎﾟｲﾝﾄ拡大", 907, "Font3VtogBtnOn", 10, 52, 80, 19,
-      " upward=font_vtog rightward=ones_own_child_btn"),
-  TOG(ones_own_child_btn, "change_form", "実子", 909, "OnesOwnChildBtnOn", 70, 10, 43, 18,
-      " autoLineFeeding=1 downward=font_vtog leftward=font2_vtog"),
-  {K(WSCform, info_form), "tessimo_win", "info_form", 146, 5, 43, 31, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=-1"},
-  {K(WSCvbtn, version_btn), "info_form", "version_btn", 0, 0, 43, kDefault, "情報", kNoCode, 0,
-   PROC("VersionInfo", VersionInfo), MARGINS},
-  {K(WSCform, scale2_form), "tessimo_win", "scale2_form", 136, 180, 33, 108, nullptr, kNoCode, kNoFont, NO_PROC,
-   "shadowType=3"},
-  {K(WSCvbtn, bottom_up_btn), "scale2_form", "bottom_up_btn", 1, 1, 30, 45, "↓縮↑", 510, kNoFont,
-   PROC("BottomUpBtnOn", ScaleChangeBtnOn),
-   "autoLineFeeding=1 downward=bottom_down_btn leftward=right_to_l_btn rightward=right_to_r_btn" MARGINS},
-  {K(WSCvbtn, bottom_down_btn), "scale2_form", "bottom_down_btn", 1, 47, 30, 60, "↑拡↓", 520, kNoFont,
-   PROC("BottomDownBtnOn", ScaleChangeBtnOn),
-   "autoLineFeeding=1 upward=bottom_up_btn downward=right_to_r_btn leftward=right_to_l_btn"
-   " rightward=right_to_r_btn" MARGINS},
-  {K(WSCtform, bp_form), "tessimo_win", "bp_form", 0, 285, 55, 102, "BP", kNoCode, 0, NO_PROC, ""},
-  RAD(bpZ4_vrad, "-4", 7, 12, 18, " id=4 downward=bpZ3_vrad"),
-  RAD(bpZ3_vrad, "-3", 7, 29, 18, " id=3 upward=bpZ4_vrad downward=bpZ2_vrad"),
-  RAD(bpZ2_vrad, "-2", 7, 46, 18, " id=2 upward=bpZ3_vrad downward=bpZ1_vrad"),
-  RAD(bpZ1_vrad, "-1", 7, 63, 18, " id=1 upward=bpZ2_vrad downward=konBp_vrad"),
-  RAD(konBp_vrad, "今BP", 7, 80, 20, " status=1 upward=bpZ1_vrad"),
+// The widgets made before the page buttons.
+const WidgetRow kBeforePages[] = {
+  {.kind = kind(&tessimo_win), .name = "tessimo_win", .at = {100, 100, 768, 500}, .label = "Tessimo",
+   .bind = {"InitializeWin", kInitializeWin}, .shadow = 3},
+  {.kind = kind(&tree_form), .name = "tree_form", .parent = &tessimo_win, .at = {199, 24, 542, 452},
+   .shadow = -1, .anchors = {24, 24, 199, 27, kAllSides}},
+  {.kind = kind(&tree_scr), .name = "tree_scr", .parent = &tree_form, .at = {0, 0, 542, 452},
+   .workWidth = 1536, .workHeight = 1024, .vbarValue = 270, .workBackColor = "DEF12",
+   .topShadowColor = "DEF1", .anchors = {.follow = kAllSides}},
+  {.kind = kind(&tree_prfo), .name = "tree_prfo", .parent = &tree_scr, .at = {0, 0, 1448, 1024},
+   .workX = 0, .workY = 0, .workWidth = 1448, .workHeight = 1024, .printType = 2, .orientation = 0,
+   .shadow = -1},
+  {.kind = kind(&view_area), .name = "view_area", .parent = &tree_prfo, .at = {0, 0, 1448, 1024},
+   .bind = {"ViewReDraw", kViewReDraw}, .usePixmap = 1, .foreColor = "DEF12",
+   .anchors = {10, 10, 10, 10}},
+  {.kind = kind(&file_form), .name = "file_form", .parent = &tessimo_win, .at = {5, 5, 140, 72},
+   .shadow = 3, .anchors = {.top = 5, .left = 5, .follow = kTop | kLeft}},
+  {.kind = kind(&htm_open_btn), .name = "htm_open_btn", .parent = &file_form, .at = {5, 5, 80},
+   .label = "htmを開く", .font = 1, .bind = {"HtmFileOpen", kHtmFileOpen},
+   .links = {.down = &prn_out_btn, .right = &qeld_open_btn}},
+  {.kind = kind(&prn_out_btn), .name = "prn_out_btn", .parent = &file_form, .at = {5, 38, 50},
+   .label = "印刷", .font = 1, .bind = {"TreePrintOut", kTreePrintOut},
+   .links = {.up = &htm_open_btn}},
+  {.kind = kind(&qeld_open_btn), .name = "qeld_open_btn", .parent = &file_form, .at = {93, 5, 40},
+   .label = "QELD", .font = 0, .bind = {"QeldFileOpen", kQeldFileOpen},
+   .links = {.down = &prn_out_btn, .left = &htm_open_btn}},
+  {.kind = kind(&page_up_arr), .name = "page_up_arr", .parent = &tessimo_win, .at = {199, 0, 542, 25},
+   .code = 810, .bind = {"TopUpBtnOn", kScaleChangeBtnOn}, .gradation = 5,
+   .anchors = {.left = 199, .right = 27, .follow = kLeft | kRight},
+   .links = {.down = &page_down_arr, .left = &page_left_arr, .right = &page_right_arr}},
+  {.kind = kind(&page_down_arr), .name = "page_down_arr", .parent = &tessimo_win,
+   .at = {199, 475, 542, 25}, .code = 820, .bind = {"TopDownBtnOn", kScaleChangeBtnOn},
+   .arrowDirection = 4, .gradation = 5,
+   .anchors = {.left = 199, .right = 27, .follow = kBottom | kLeft | kRight},
+   .links = {.up = &page_up_arr, .left = &page_left_arr, .right = &page_right_arr}},
+  {.kind = kind(&page_left_arr), .name = "page_left_arr", .parent = &tessimo_win,
+   .at = {175, 140, 25, 337}, .code = 830, .bind = {"LeftToLBtnOn", kScaleChangeBtnOn},
+   .arrowDirection = 0, .gradation = 7, .anchors = {.top = 140, .bottom = 23, .follow = kTop | kBottom},
+   .links = {.up = &page_up_arr, .down = &page_down_arr, .right = &page_right_arr}},
+  {.kind = kind(&page_right_arr), .name = "page_right_arr", .parent = &tessimo_win,
+   .at = {743, 22, 25, 455}, .code = 840, .bind = {"LeftToRBtnOn", kScaleChangeBtnOn},
+   .arrowDirection = 1, .gradation = 7,
+   .anchors = {.top = 22, .bottom = 23, .follow = kTop | kBottom | kRight},
+   .links = {.up = &page_up_arr, .down = &page_down_arr, .left = &page_left_arr}},
+  {.kind = kind(&scale_form), .name = "scale_form", .parent = &tessimo_win, .at = {58, 286, 111, 32},
+   .shadow = 3},
+  {.kind = kind(&right_to_r_btn), .name = "right_to_r_btn", .parent = &scale_form, .at = {48, 2, 60, 27},
+   .label = "←拡→", .code = 540, .bind = {"RightToRBtnOn", kScaleChangeBtnOn}, .margins = 1,
+   .links = {.up = &bottom_down_btn, .left = &right_to_l_btn}},
+  {.kind = kind(&right_to_l_btn), .name = "right_to_l_btn", .parent = &scale_form, .at = {2, 2, 45, 27},
+   .label = "→縮←", .code = 530, .bind = {"RightToLBtnOn", kScaleChangeBtnOn}, .margins = 1,
+   .links = {.up = &bottom_down_btn, .right = &right_to_r_btn}},
+  {.kind = kind(&view_form), .name = "view_form", .parent = &tessimo_win, .at = {5, 138, 128, 147},
+   .shadow = 3},
+  {.kind = kind(&scale_min_btn), .name = "scale_min_btn", .parent = &view_form, .at = {5, 4, 35, 20},
+   .label = "最小", .code = 180, .font = 0, .bind = {"ScaleMinBtnOn", kScaleChangeBtnOn},
+   .links = {.down = &scale_small_btn, .right = &scale_all_btn}},
+  {.kind = kind(&scale_all_btn), .name = "scale_all_btn", .parent = &view_form, .at = {73, 5, 50},
+   .label = "全 体", .font = 1, .bind = {"ScaleAllBtnOn", kScaleChangeBtnOn},
+   .links = {.down = &scale_huge_btn, .left = &scale_min_btn}},
+  {.kind = kind(&scale_std_btn), .name = "scale_std_btn", .parent = &view_form, .at = {5, 84, 80, 20},
+   .label = "(  標準  )", .code = 100, .font = 0, .bind = {"ScaleStdBtnOn", kScaleChangeBtnOn},
+   .links = {.up = &scale_flat_btn, .down = &scale_big_btn, .right = &scale_all_btn}},
+  {.kind = kind(&scale_small_btn), .name = "scale_small_btn", .parent = &view_form, .at = {5, 24, 50, 20},
+   .label = "( 小 )", .code = 150, .font = 0, .bind = {"ScaleSmallBtnOn", kScaleChangeBtnOn},
+   .links = {.up = &scale_min_btn, .down = &scale_mid_btn, .right = &scale_all_btn}},
+  {.kind = kind(&scale_big_btn), .name = "scale_big_btn", .parent = &view_form, .at = {5, 104, 95, 20},
+   .label = "(    大    )", .code = 90, .font = 0, .bind = {"ScaleBigBtnOn", kScaleChangeBtnOn},
+   .links = {.up = &scale_std_btn, .down = &scale_huge_btn, .right = &scale_all_btn}},
+  {.kind = kind(&scale_mid_btn), .name = "scale_mid_btn", .parent = &view_form, .at = {5, 44, 65, 20},
+   .label = "(  中  )", .code = 120, .font = 0, .bind = {"ScaleMidBtnOn", kScaleChangeBtnOn},
+   .links = {.up = &scale_small_btn, .down = &scale_flat_btn, .right = &scale_all_btn}},
+  {.kind = kind(&scale_huge_btn), .name = "scale_huge_btn", .parent = &view_form, .at = {5, 124, 110, 20},
+   .label = "(    特大    )", .code = 50, .font = 0, .bind = {"ScaleHugeBtnOn", kScaleChangeBtnOn},
+   .links = {.up = &scale_big_btn, .right = &scale_all_btn}},
+  {.kind = kind(&scale_flat_btn), .name = "scale_flat_btn", .parent = &view_form, .at = {5, 64, 75, 20},
+   .label = "⊂ 横長 ⊃", .code = 200, .font = 0, .bind = {"ScaleFlatBtnOn", kScaleChangeBtnOn},
+   .links = {.up = &scale_mid_btn, .down = &scale_std_btn, .right = &scale_all_btn}},
+  {.kind = kind(&page_form), .name = "page_form", .parent = &tessimo_win, .at = {5, 80, 190, 54},
+   .shadow = 2},
 };
 
-// The Tab cycle of the 72 controls; Shift+Tab runs it backwards.
-const char* const kTabCycle[] = {
-  "htm_open_btn", "qeld_open_btn", "prn_out_btn", "version_btn",
-  "PageSelectBtn_1_01", "PageSelectBtn_1_02", "PageSelectBtn_1_03", "PageSelectBtn_1_04",
-  "PageSelectBtn_1_05", "PageSelectBtn_1_06", "PageSelectBtn_1_07", "PageSelectBtn_1_08",
-  "PageSelectBtn_1_09", "PageSelectBtn_1_10", "PageSelectBtn_2_01", "PageSelectBtn_2_02",
-  "PageSelectBtn_2_03", "PageSelectBtn_2_04", "PageSelectBtn_2_05", "PageSelectBtn_2_06",
-  "PageSelectBtn_2_07", "PageSelectBtn_2_08", "PageSelectBtn_2_09", "PageSelectBtn_2_10",
-  "PageSelectBtn_3_01", "PageSelectBtn_3_02", "PageSelectBtn_3_03", "PageSelectBtn_3_04",
-  "PageSelectBtn_3_05", "PageSelectBtn_3_06", "PageSelectBtn_3_07", "PageSelectBtn_3_08",
-  "PageSelectBtn_3_09", "PageSelectBtn_3_10",
-  "scale_min_btn", "scale_small_btn", "scale_mid_btn", "scale_flat_btn", "scale_std_btn",
-  "scale_big_btn", "scale_huge_btn", "scale_all_btn", "bottom_up_btn", "bottom_down_btn",
-  "right_to_r_btn", "right_to_l_btn", "bpZ4_vrad", "bpZ3_vrad", "bpZ2_vrad", "bpZ1_vrad",
-  "konBp_vrad", "font2_vtog", "ones_own_child_btn", "font_vtog", "font3_vtog", "enrlvl_vtog",
-  "gpv_vtog", "bpCal_vtog", "cno_vtog", "active_vtog", "qv_vtog", "top_up_arr",
-  "left_to_l_arr", "left_to_r_arr", "top_down_arr", "scale_down_btn", "scale_up_btn",
-  "eDate_vtog", "page_up_arr", "page_right_arr", "page_left_arr", "page_down_arr",
+// The widgets made after the page buttons. The progress dialog is made hidden
+// and insensitive: it comes up only when a load pops it up.
+const WidgetRow kAfterPages[] = {
+  {.kind = kind(&tessimo_work), .name = "tessimo_work", .parent = &tessimo_win, .at = {200, 250, 330},
+   .label = "Loading htm", .font = 0, .shown = false, .message = "", .cancel = 0, .sensitive = false},
+  {.kind = kind(&etc_form), .name = "etc_form", .parent = &tessimo_win, .at = {0, 455, 169, 46},
+   .label = "etc", .font = 0},
+  {.kind = kind(&top_up_arr), .name = "top_up_arr", .parent = &etc_form, .at = {25, 13, 15, 15},
+   .code = 710, .bind = {"TopUpBtnOn", kScaleChangeBtnOn},
+   .links = {.down = &top_down_arr, .left = &left_to_l_arr, .right = &left_to_r_arr}},
+  {.kind = kind(&left_to_l_arr), .name = "left_to_l_arr", .parent = &etc_form, .at = {10, 21, 15, 15},
+   .code = 730, .bind = {"LeftToLBtnOn", kScaleChangeBtnOn}, .arrowDirection = 0,
+   .links = {.up = &top_up_arr, .down = &top_down_arr, .right = &left_to_r_arr}},
+  {.kind = kind(&left_to_r_arr), .name = "left_to_r_arr", .parent = &etc_form, .at = {40, 21, 15, 15},
+   .code = 740, .bind = {"LeftToRBtnOn", kScaleChangeBtnOn}, .arrowDirection = 1,
+   .links = {.up = &top_up_arr, .down = &top_down_arr, .left = &left_to_l_arr, .right = &scale_down_btn}},
+  {.kind = kind(&top_down_arr), .name = "top_down_arr", .parent = &etc_form, .at = {25, 30, 15, 15},
+   .code = 720, .bind = {"TopDownBtnOn", kScaleChangeBtnOn}, .arrowDirection = 4,
+   .links = {.up = &top_up_arr, .left = &left_to_l_arr, .right = &left_to_r_arr}},
+  {.kind = kind(&scale_up_btn), .name = "scale_up_btn", .parent = &etc_form, .at = {80, 12, 24, 33},
+   .label = "拡大", .code = 570, .font = 0, .bind = {"ScaleUpBtnOn", kScaleChangeBtnOn}, .margins = 1,
+   .autoLineFeeding = 1,
+   .links = {.up = &top_up_arr, .down = &top_down_arr, .left = &scale_down_btn, .right = &eDate_vtog}},
+  {.kind = kind(&scale_down_btn), .name = "scale_down_btn", .parent = &etc_form, .at = {59, 8, 20, 32},
+   .label = "縮小", .code = 580, .font = 0, .bind = {"ScaleDownBtnOn", kScaleChangeBtnOn}, .margins = 1,
+   .autoLineFeeding = 1,
+   .links = {.up = &top_up_arr, .down = &top_down_arr, .left = &left_to_r_arr, .right = &scale_up_btn}},
+  toggle({.kind = kind(&eDate_vtog), .name = "eDate_vtog", .parent = &etc_form, .at = {107, 10, 58, 18},
+          .label = "登録日", .code = 922, .bind = {"EDateVtogBtnOn"},
+          .links = {.up = &top_up_arr, .down = &top_down_arr, .left = &scale_up_btn}}),
+  {.kind = kind(&toggle_form), .name = "toggle_form", .parent = &tessimo_win, .at = {0, 388, 169, 69},
+   .label = "On/Off", .font = 0},
+  toggle({.kind = kind(&cno_vtog), .name = "cno_vtog", .parent = &toggle_form, .at = {100, 9, 48, 19},
+          .label = "番号", .code = 910, .bind = {"CnoVtogBtnOn"},
+          .links = {.down = &active_vtog, .left = &enrlvl_vtog}}),
+  toggle({.kind = kind(&enrlvl_vtog), .name = "enrlvl_vtog", .parent = &toggle_form, .at = {36, 14, 50, 18},
+          .label = "ﾊﾟｯｸ", .code = 912, .bind = {"EnrlvlVtogBtnOn"},
+          .links = {.down = &gpv_vtog, .right = &cno_vtog}}),
+  toggle({.kind = kind(&active_vtog), .name = "active_vtog", .parent = &toggle_form, .at = {85, 28, 80, 19},
+          .label = "色", .code = 916, .bind = {"ActiveVtogBtnOn"},
+          .links = {.up = &cno_vtog, .down = &qv_vtog, .left = &enrlvl_vtog}}),
+  toggle({.kind = kind(&qv_vtog), .name = "qv_vtog", .parent = &toggle_form, .at = {85, 47, 80, 19},
+          .label = "ﾎﾟｲﾝﾄ", .code = 914, .bind = {"QvVtogBtnOn"},
+          .links = {.up = &active_vtog, .left = &bpCal_vtog}}),
+  toggle({.kind = kind(&gpv_vtog), .name = "gpv_vtog", .parent = &toggle_form, .at = {10, 48, 38, 18},
+          .label = "GPV", .code = 918, .bind = {"GpvVtogBtnOn"},
+          .links = {.up = &enrlvl_vtog, .right = &bpCal_vtog}}),
+  toggle({.kind = kind(&bpCal_vtog), .name = "bpCal_vtog", .parent = &toggle_form, .at = {49, 48, 32, 18},
+          .label = "BP", .code = 920, .bind = {"BpCalVtogBtnOn"},
+          .links = {.up = &enrlvl_vtog, .left = &gpv_vtog, .right = &qv_vtog}}),
+  {.kind = kind(&change_form), .name = "change_form", .parent = &tessimo_win, .at = {52, 317, 117, 74},
+   .label = "Change", .font = 0},
+  toggle({.kind = kind(&font_vtog), .name = "font_vtog", .parent = &change_form, .at = {10, 33, 80, 19},
+          .label = "名前拡大", .code = 900, .bind = {"FontVtogBtnOn"},
+          .links = {.up = &font2_vtog, .down = &font3_vtog, .right = &ones_own_child_btn}}),
+  toggle({.kind = kind(&font2_vtog), .name = "font2_vtog", .parent = &change_form, .at = {22, 14, 48, 19},
+          .label = "番号", .code = 905, .bind = {"Font2VtogBtnOn"},
+          .links = {.down = &font_vtog, .right = &ones_own_child_btn}}),
+  toggle({.kind = kind(&font3_vtog), .name = "font3_vtog", .parent = &change_form, .at = {10, 52, 80, 19},
+          .label = "ﾎﾟｲﾝﾄ拡大", .code = 907, .bind = {"Font3VtogBtnOn"},
+          .links = {.up = &font_vtog, .right = &ones_own_child_btn}}),
+  toggle({.kind = kind(&ones_own_child_btn), .name = "ones_own_child_btn", .parent = &change_form,
+          .at = {70, 10, 43, 18}, .label = "実子", .code = 909, .bind = {"OnesOwnChildBtnOn"},
+          .autoLineFeeding = 1, .links = {.down = &font_vtog, .left = &font2_vtog}}),
+  {.kind = kind(&info_form), .name = "info_form", .parent = &tessimo_win, .at = {146, 5, 43, 31},
+   .shadow = -1},
+  {.kind = kind(&version_btn), .name = "version_btn", .parent = &info_form, .at = {0, 0, 43},
+   .label = "情報", .font = 0, .bind = {"VersionInfo", kVersionInfo}, .margins = 1},
+  {.kind = kind(&scale2_form), .name = "scale2_form", .parent = &tessimo_win, .at = {136, 180, 33, 108},
+   .shadow = 3},
+  {.kind = kind(&bottom_up_btn), .name = "bottom_up_btn", .parent = &scale2_form, .at = {1, 1, 30, 45},
+   .label = "↓縮↑", .code = 510, .bind = {"BottomUpBtnOn", kScaleChangeBtnOn}, .margins = 1,
+   .autoLineFeeding = 1,
+   .links = {.down = &bottom_down_btn, .left = &right_to_l_btn, .right = &right_to_r_btn}},
+  {.kind = kind(&bottom_down_btn), .name = "bottom_down_btn", .parent = &scale2_form, .at = {1, 47, 30, 60},
+   .label = "↑拡↓", .code = 520, .bind = {"BottomDownBtnOn", kScaleChangeBtnOn}, .margins = 1,
+   .autoLineFeeding = 1,
+   .links = {.up = &bottom_up_btn, .down = &right_to_r_btn, .left = &right_to_l_btn,
+             .right = &right_to_r_btn}},
+  {.kind = kind(&bp_form), .name = "bp_form", .parent = &tessimo_win, .at = {0, 285, 55, 102},
+   .label = "BP", .font = 0},
+  periodRadio({.kind = kind(&bpZ4_vrad), .name = "bpZ4_vrad", .at = {.y = 12, .height = 18}, .label = "-4",
+               .id = 4, .links = {.down = &bpZ3_vrad}}),
+  periodRadio({.kind = kind(&bpZ3_vrad), .name = "bpZ3_vrad", .at = {.y = 29, .height = 18}, .label = "-3",
+               .id = 3, .links = {.up = &bpZ4_vrad, .down = &bpZ2_vrad}}),
+  periodRadio({.kind = kind(&bpZ2_vrad), .name = "bpZ2_vrad", .at = {.y = 46, .height = 18}, .label = "-2",
+               .id = 2, .links = {.up = &bpZ3_vrad, .down = &bpZ1_vrad}}),
+  periodRadio({.kind = kind(&bpZ1_vrad), .name = "bpZ1_vrad", .at = {.y = 63, .height = 18}, .label = "-1",
+               .id = 1, .links = {.up = &bpZ2_vrad, .down = &konBp_vrad}}),
+  periodRadio({.kind = kind(&konBp_vrad), .name = "konBp_vrad", .at = {.y = 80, .height = 20},
+               .label = "今BP", .status = 1, .links = {.up = &bpZ1_vrad}}),
+};
+
+// The Tab cycle of the 72 controls, the page buttons standing between these
+// two parts; Shift+Tab runs it backwards.
+const WidgetRef kTabBeforePages[] = {&htm_open_btn, &qeld_open_btn, &prn_out_btn, &version_btn};
+const WidgetRef kTabAfterPages[] = {
+  &scale_min_btn, &scale_small_btn, &scale_mid_btn, &scale_flat_btn, &scale_std_btn,
+  &scale_big_btn, &scale_huge_btn, &scale_all_btn, &bottom_up_btn, &bottom_down_btn,
+  &right_to_r_btn, &right_to_l_btn, &bpZ4_vrad, &bpZ3_vrad, &bpZ2_vrad, &bpZ1_vrad,
+  &konBp_vrad, &font2_vtog, &ones_own_child_btn, &font_vtog, &font3_vtog, &enrlvl_vtog,
+  &gpv_vtog, &bpCal_vtog, &cno_vtog, &active_vtog, &qv_vtog, &top_up_arr,
+  &left_to_l_arr, &left_to_r_arr, &top_down_arr, &scale_down_btn, &scale_up_btn,
+  &eDate_vtog, &page_up_arr, &page_right_arr, &page_left_arr, &page_down_arr,
 };
 // clang-format on
 
-#undef K
-#undef PROC
-#undef NO_PROC
-#undef TOG
-#undef RAD
-#undef PAGE
-#undef MARGINS
-#undef ANCHORS4
-
-bool isOneOf(std::string_view name, std::initializer_list<std::string_view> names) {
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
-
-// A property value typed as the toolkit takes each property.
-WSCvariant typedValue(std::string_view property, const std::string& text) {
-  if (isOneOf(property, {"x", "y", "workX", "workY", "id"}))
-    return static_cast<short>(std::strtol(text.c_str(), nullptr, 10));
-  if (isOneOf(property, {"width", "height", "anchorTop", "anchorBottom", "anchorLeft",
-                         "anchorRight", "workWidth", "workHeight", "vbarValue"}))
-    return static_cast<unsigned short>(std::strtol(text.c_str(), nullptr, 10));
-  if (isOneOf(property, {"shadowType", "arrowDirection"}))
-    return static_cast<char>(std::strtol(text.c_str(), nullptr, 10));
-  if (isOneOf(property, {"userValue"})) return std::strtol(text.c_str(), nullptr, 10);
-  if (isOneOf(property,
-              {"labelString", "titleString", "workBackColor", "topShadowColor", "foreColor",
-               "group", "tab", "backtab", "upward", "downward", "leftward", "rightward"}))
-    return text.c_str();
-  return static_cast<unsigned char>(std::strtol(text.c_str(), nullptr, 10));
-}
-
-void setTyped(WSCbase* widget, std::string_view property, const std::string& text) {
-  widget->setPropertyV(std::string(property).c_str(), typedValue(property, text));
-}
-
-// Applies "name=value name=value ...".
-void applySettings(WSCbase* widget, std::string_view settings) {
-  while (!settings.empty()) {
-    const std::size_t blank = settings.find(' ');
-    const std::string_view item = settings.substr(0, blank);
-    settings = blank == std::string_view::npos ? std::string_view() : settings.substr(blank + 1);
-    const std::size_t eq = item.find('=');
-    if (item.empty() || eq == std::string_view::npos) continue;
-    setTyped(widget, item.substr(0, eq), std::string(item.substr(eq + 1)));
+// The page buttons at the page table's positions, row by row: 19 × 18 each,
+// labelled 1, 2, ... in that order, code r × 1000 + c × 10, the arrow keys
+// moving to the neighbours in the grid. The first is flat and twin-blinking.
+std::vector<WidgetRow> pageButtonRows() {
+  std::vector<WidgetRow> rows;
+  int number = 0;
+  for (int r = 1; PageSelectBtnPointer(r, 1); ++r) {
+    for (int c = 1; WSCvbtn** button = PageSelectBtnPointer(r, c); ++c) {
+      WidgetRow row{
+          .kind = kind(button),
+          .name = "PageSelectBtn_" + std::to_string(r) + (c < 10 ? "_0" : "_") + std::to_string(c),
+          .parent = &page_form,
+          .at = {static_cast<short>((c - 1) * 19), static_cast<short>((r - 1) * 18), 19, 18},
+          .label = std::to_string(++number),
+          .code = r * 1000L + c * 10L,
+          .bind = {"PageSelectBtnOn", kPageSelectBtnOn},
+          .gradation = 1,
+          .links = {PageSelectBtnPointer(r - 1, c), PageSelectBtnPointer(r + 1, c),
+                    PageSelectBtnPointer(r, c - 1), PageSelectBtnPointer(r, c + 1)}};
+      if (number == 1) {
+        row.emboss = 0;
+        row.twinBlink = 1;
+      }
+      rows.push_back(std::move(row));
+    }
   }
+  return rows;
 }
 
-// The arrow-key links of a page button: its neighbours in the 3 × 10 grid.
-void linkPageButton(WSCbase* widget, std::string_view name) {
-  const int r = name[14] - '0';
-  const int c = (name[16] - '0') * 10 + (name[17] - '0');
-  auto link = [&](const char* property, int row, int column) {
-    if (row < 1 || row > 3 || column < 1 || column > 10) return;
-    const std::string target = "PageSelectBtn_" + std::to_string(row) + (column < 10 ? "_0" : "_") +
-                               std::to_string(column);
-    widget->setPropertyV(property, target.c_str());
-  };
-  link("upward", r - 1, c);
-  link("downward", r + 1, c);
-  link("leftward", r, c - 1);
-  link("rightward", r, c + 1);
+std::vector<WidgetRow> widgetRows() {
+  std::vector<WidgetRow> rows(std::begin(kBeforePages), std::end(kBeforePages));
+  for (WidgetRow& row : pageButtonRows())
+    rows.push_back(std::move(row));
+  rows.insert(rows.end(), std::begin(kAfterPages), std::end(kAfterPages));
+  return rows;
 }
 
-void linkTabCycle(WSCbase* widget, std::string_view name) {
-  constexpr int n = static_cast<int>(std::size(kTabCycle));
-  for (int i = 0; i < n; ++i) {
-    if (name != kTabCycle[i]) continue;
-    widget->setPropertyV("tab", kTabCycle[(i + 1) % n]);
-    widget->setPropertyV("backtab", kTabCycle[(i + n - 1) % n]);
-    return;
+std::vector<WidgetRef> tabCycle() {
+  std::vector<WidgetRef> cycle(std::begin(kTabBeforePages), std::end(kTabBeforePages));
+  for (int r = 1; PageSelectBtnPointer(r, 1); ++r)
+    for (int c = 1; WSCvbtn** button = PageSelectBtnPointer(r, c); ++c)
+      cycle.push_back(button);
+  cycle.insert(cycle.end(), std::begin(kTabAfterPages), std::end(kTabAfterPages));
+  return cycle;
+}
+
+// A parent or focus link that names a widget outside the table is a fault of
+// the table, found the first time the window is built.
+[[noreturn]] void missingWidget(const std::string& row, const char* what) {
+  std::fprintf(stderr, "main window: %s of %s is not in the widget table\n", what, row.c_str());
+  std::abort();
+}
+
+class Builder {
+ public:
+  explicit Builder(const std::vector<WidgetRow>& rows) : rows_(rows) {}
+
+  void build(const WidgetRow& row, const std::vector<WidgetRef>& cycle) {
+    WSCbase* parent = row.parent ? builtWidget(row.parent, row.name) : nullptr;
+    WSCbase* widget = row.kind.make(parent, row.name.c_str(), row.kind.slot);
+    built_.push_back({row.kind.slot, widget});
+    widget->initialize();
+    widget->setPropertyV("name", row.name.c_str());
+    widget->setPropertyV("x", row.at.x);
+    widget->setPropertyV("y", row.at.y);
+    widget->setPropertyV("width", row.at.width);
+    if (row.at.height != kDefault) widget->setPropertyV("height", row.at.height);
+    if (row.label) widget->setPropertyV(row.kind.labelProperty, row.label->c_str());
+    if (row.code) widget->setPropertyV("userValue", *row.code);
+    if (row.font) widget->setPropertyV("font", *row.font);
+    if (row.parent) widget->setPropertyV("vis", static_cast<unsigned char>(row.shown ? 1 : 0));
+    setSettings(widget, row);
+    for (std::size_t i = 0; i < cycle.size(); ++i) {
+      if (cycle[i].slot() != row.kind.slot) continue;
+      widget->setPropertyV("tab", nameOf(cycle[(i + 1) % cycle.size()], row.name, "Tab link"));
+      widget->setPropertyV("backtab", nameOf(cycle[(i + cycle.size() - 1) % cycle.size()], row.name,
+                                             "Shift+Tab link"));
+      break;
+    }
+    if (row.bind.name)
+      widget->addProcedureV(row.bind.name, row.bind.procedure.name, row.bind.procedure.func,
+                            row.kind.trigger);
   }
-}
+
+ private:
+  template <class T>
+  static void set(WSCbase* widget, const char* property, const std::optional<T>& value) {
+    if (value) widget->setPropertyV(property, *value);
+  }
+  static void set(WSCbase* widget, const char* property, const char* text) {
+    if (text) widget->setPropertyV(property, text);
+  }
+  void link(WSCbase* widget, const char* property, WidgetRef target, const WidgetRow& row) const {
+    if (target) widget->setPropertyV(property, nameOf(target, row.name, property));
+  }
+
+  void setSettings(WSCbase* widget, const WidgetRow& row) const {
+    set(widget, "workX", row.workX);
+    set(widget, "workY", row.workY);
+    set(widget, "workWidth", row.workWidth);
+    set(widget, "workHeight", row.workHeight);
+    set(widget, "vbarValue", row.vbarValue);
+    set(widget, "workBackColor", row.workBackColor);
+    set(widget, "topShadowColor", row.topShadowColor);
+    set(widget, "type", row.printType);
+    set(widget, "orientation", row.orientation);
+    set(widget, "usePixmap", row.usePixmap);
+    set(widget, "foreColor", row.foreColor);
+    set(widget, "arrowDirection", row.arrowDirection);
+    set(widget, "shadowType", row.shadow);
+    set(widget, "gradation", row.gradation);
+    set(widget, "emboss", row.emboss);
+    set(widget, "twinBlink", row.twinBlink);
+    set(widget, "anchorTop", row.anchors.top);
+    set(widget, "anchorBottom", row.anchors.bottom);
+    set(widget, "anchorLeft", row.anchors.left);
+    set(widget, "anchorRight", row.anchors.right);
+    const std::pair<Side, const char*> follows[] = {{kTop, "anchorTopFlag"},
+                                                    {kBottom, "anchorBottomFlag"},
+                                                    {kLeft, "anchorLeftFlag"},
+                                                    {kRight, "anchorRightFlag"}};
+    for (const auto& [side, property] : follows)
+      if (row.anchors.follow & side) widget->setPropertyV(property, static_cast<unsigned char>(1));
+    set(widget, "indicatorSize", row.indicatorSize);
+    for (const char* side : {"marginTop", "marginBottom", "marginLeft", "marginRight"})
+      set(widget, side, row.margins);
+    set(widget, "autoLineFeeding", row.autoLineFeeding);
+    set(widget, "group", row.group);
+    set(widget, "unique", row.unique);
+    set(widget, "id", row.id);
+    set(widget, "status", row.status);
+    link(widget, "upward", row.links.up, row);
+    link(widget, "downward", row.links.down, row);
+    link(widget, "leftward", row.links.left, row);
+    link(widget, "rightward", row.links.right, row);
+    set(widget, "labelString", row.message);
+    set(widget, "cancel", row.cancel);
+    if (!row.sensitive) widget->setPropertyV("det", static_cast<unsigned char>(0));
+  }
+
+  const char* nameOf(WidgetRef target, const std::string& row, const char* what) const {
+    for (const WidgetRow& r : rows_)
+      if (r.kind.slot == target.slot()) return r.name.c_str();
+    missingWidget(row, what);
+  }
+
+  WSCbase* builtWidget(WidgetRef target, const std::string& row) const {
+    for (const auto& [slot, widget] : built_)
+      if (slot == target.slot()) return widget;
+    missingWidget(row, "the parent");
+  }
+
+  const std::vector<WidgetRow>& rows_;
+  std::vector<std::pair<const void*, WSCbase*>> built_;
+};
 
 }  // namespace
 
 WSCmainWindow* _create_win_tessimo_win() {
-  std::vector<WSCbase*> built;
-  built.reserve(std::size(kWidgets));
-  auto find = [&](const char* name) -> WSCbase* {
-    for (WSCbase* w : built)
-      if (std::strcmp(w->getInstanceName(), name) == 0) return w;
-    return nullptr;
-  };
-  for (const WidgetRow& row : kWidgets) {
-    WSCbase* widget = row.kind.make(row.parent ? find(row.parent) : nullptr, row.name);
-    built.push_back(widget);
-    widget->initialize();
-    widget->setPropertyV("name", row.name);
-    widget->setPropertyV("x", row.x);
-    widget->setPropertyV("y", row.y);
-    widget->setPropertyV("width", row.width);
-    if (row.height != kDefault) widget->setPropertyV("height", row.height);
-    if (row.label) widget->setPropertyV(row.kind.labelProperty, row.label);
-    if (row.code != kNoCode) widget->setPropertyV("userValue", row.code);
-    if (row.font != kNoFont) widget->setPropertyV("font", static_cast<unsigned char>(row.font));
-    if (row.parent) widget->setPropertyV("vis", static_cast<unsigned char>(1));
-    applySettings(widget, row.settings);
-    if (std::string_view(row.name).starts_with("PageSelectBtn_")) linkPageButton(widget, row.name);
-    linkTabCycle(widget, row.name);
-    if (row.func) widget->addProcedureV(row.binding, row.funcName, row.func, row.kind.trigger);
-  }
+  const std::vector<WidgetRow> rows = widgetRows();
+  const std::vector<WidgetRef> cycle = tabCycle();
+  Builder builder(rows);
+  for (const WidgetRow& row : rows)
+    builder.build(row, cycle);
   tessimo_win->setVisible(1);
   return tessimo_win;
 }
