@@ -53,4 +53,10 @@ std::vector<WorkingStep> takeWorkingSteps();
 // the print dialog (empty: show the dialog again).
 void setPrintToPdf(const std::string& path);
 
+// Windows coming up: while watching, each time a top-level window is shown
+// the name of the widget it belongs to is recorded ("?" for a window of no
+// widget of the toolkit).
+void watchWindowShows(bool on);
+std::vector<std::string> takeShownWindows();
+
 }  // namespace tk::seam

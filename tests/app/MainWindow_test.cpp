@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/Handlers.h"
 #include "app/TessimoMain.h"
@@ -131,6 +132,12 @@ TEST_F(MainWindowTest, StartsInTheStateOfAFreshProgram) {
   EXPECT_EQ(page_btn_num[9][2], 30);
   // The fonts are loaded before the window is built.
   EXPECT_EQ(WSGFfontFaceOf(1).pixelHeight, 15);
+}
+
+TEST_F(MainWindowTest, OnlyTheMainWindowComesUpAtStartUp) {
+  // The progress dialog is made hidden: it must not flash up, empty, before
+  // the main window.
+  EXPECT_EQ(support::windowsShownAtStartUp(), std::vector<std::string>{"tessimo_win"});
 }
 
 TEST_F(MainWindowTest, BeforeAFileEveryCommandLeavesThePictureButRadiosFollow) {

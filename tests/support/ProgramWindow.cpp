@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Handlers.h"
 #include "app/TessimoMain.h"
@@ -18,14 +19,23 @@
 
 namespace support {
 
+namespace {
+
+std::vector<std::string> shownAtStartUp;
+
+}  // namespace
+
 void freshProgram() {
   static const bool built = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     WSGFdeviceInitialize();
     _font_init_();
     _mouse_init_();
+    tk::seam::watchWindowShows(true);
     _create_win_tessimo_win();
     CALL_InitializeWin();
+    tk::seam::watchWindowShows(false);
+    shownAtStartUp = tk::seam::takeShownWindows();
     return true;
   }();
   (void)built;
@@ -55,6 +65,11 @@ void freshProgram() {
     page_btn_num[i % 10][i / 10] = i + 1;
   }
   view_area->redraw();
+}
+
+const std::vector<std::string>& windowsShownAtStartUp() {
+  freshProgram();
+  return shownAtStartUp;
 }
 
 void openThrough(WSCbase* openButton, const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class WSCbase;
 
@@ -15,6 +16,10 @@ namespace support {
 // start-up procedure); later calls only reset: no file loaded, the view state
 // of a fresh start, every message answered with OK, no queued file answers.
 void freshProgram();
+
+// The windows that came up, in order, while the first freshProgram() built
+// the main window and ran its start-up procedure.
+const std::vector<std::string>& windowsShownAtStartUp();
 
 // Presses an open button with the file dialog answering `path`.
 void openThrough(WSCbase* openButton, const std::string& path);

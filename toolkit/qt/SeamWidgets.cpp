@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "toolkit/WStestSeam.h"
 #include "toolkit/qt/Frames.h"
@@ -26,7 +29,42 @@ QWidget* focused() {
   return focusWindow ? focusWindow->focusWidget() : nullptr;
 }
 
+// Records every top-level window shown while it is installed.
+class ShowWatch : public QObject {
+ public:
+  std::vector<std::string> shown;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (widget && widget->isWindow()) {
+        WSCbase* owner = ownerOf(widget);
+        shown.push_back(owner ? owner->getInstanceName() : "?");
+      }
+    }
+    return false;
+  }
+};
+
+ShowWatch& showWatch() {
+  static ShowWatch watch;
+  return watch;
+}
+
 }  // namespace
+
+void watchWindowShows(bool on) {
+  if (!QCoreApplication::instance()) return;
+  if (on)
+    QCoreApplication::instance()->installEventFilter(&showWatch());
+  else
+    QCoreApplication::instance()->removeEventFilter(&showWatch());
+}
+
+std::vector<std::string> takeShownWindows() {
+  return std::exchange(showWatch().shown, {});
+}
 
 void closeWindow(WSCbase* window) {
   // May come from a thread holding the GUI lock.
