@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/Handlers.h"
+#include "app/LoadBusy.h"
 #include "app/MakeTree.h"
 #include "app/ReportRead.h"
 #include "app/TableKeep.h"
@@ -24,35 +25,6 @@
 #include "toolkit/WSGFreadTextFile.h"
 
 namespace {
-
-bool loadBusy = false;
-bool repaintAfterLoad = false;
-
-// Marks a load busy for its lifetime; a repaint asked for meanwhile runs when
-// it ends, unless the load goes on to repaint anyway.
-class BusyLoad {
- public:
-  BusyLoad() {
-    loadBusy = true;
-    repaintAfterLoad = false;
-  }
-  ~BusyLoad() { end(); }
-  // Ends the busy time; the picture is repainted when a repaint was missed.
-  void end() {
-    if (!loadBusy) return;
-    loadBusy = false;
-    const bool repaint = repaintAfterLoad;
-    repaintAfterLoad = false;
-    if (repaint && view_area) view_area->redraw();
-  }
-  // Ends the busy time of a load whose own after-load steps repaint.
-  void endWithoutRepaint() {
-    loadBusy = false;
-    repaintAfterLoad = false;
-  }
-  BusyLoad(const BusyLoad&) = delete;
-  BusyLoad& operator=(const BusyLoad&) = delete;
-};
 
 enum class Message { OpenFailed, NoData, NoSponsor };
 
@@ -155,6 +127,52 @@ void readRowsWithProgress() {
   worker->join();
 }
 
+// The read of a report, its rows read on the loading thread while the GUI
+// thread sits in the progress dialog.
+bool readReportWithProgress(WSCstring* text) {
+  return ReadReportText(text, readRowsWithProgress);
+}
+
+// What sets one loader apart from the other.
+struct Loader {
+  FileChoice choice;
+  WSCstring* name;  // the reader's name member
+  long encoding;
+  bool (*read)(WSCstring* text);
+  bool warnWithoutSponsor;  // a table without the first sponsor number gets a warning
+};
+
+// Choose, read the whole file, keep the associate table, read, and on
+// failure restore the table and show the message. True when the table was
+// loaded.
+bool load(const Loader& loader) {
+  if (!chooseFile(loader.choice, loader.name)) return false;
+  std::unique_ptr<WSCstring> text(readWholeFile(*loader.name, loader.encoding));
+  if (!text) {
+    showMessage(messageText(Message::OpenFailed, *loader.name));
+    return false;
+  }
+  BusyLoad busy;
+  TableKeep previous;
+  previous.take(dat);
+  const bool read = loader.read(text.get());
+  text.reset();
+  if (!read) {
+    const WSCstring message = messageText(Message::NoData, *loader.name);
+    previous.restore(&dat);
+    busy.end();
+    showMessage(message);
+    return false;
+  }
+  if (loader.warnWithoutSponsor) {
+    WSCstring sponsor;
+    dat.Out_sNo(0, &sponsor);
+    if (sponsor.getChars() == 0) showMessage(messageText(Message::NoSponsor, *loader.name));
+  }
+  busy.endWithoutRepaint();
+  return true;
+}
+
 void afterLoad(bool export_) {
   Initialize();
   const unsigned char older = export_ ? 0 : 1;
@@ -169,14 +187,6 @@ void afterLoad(bool export_) {
 }
 
 }  // namespace
-
-bool FileLoadBusy() {
-  return loadBusy;
-}
-
-void FileLoadRepaintLater() {
-  repaintAfterLoad = true;
-}
 
 void MojibakeRecovery(WSCfileSelect* dialog) {
   const std::string dir = dialog->getProperty("dirName").toText();
@@ -214,62 +224,21 @@ void* thread_ProgressBar(WSDthread*, void*) {
 }
 
 int HtmFileOpen() {
-  if (!chooseFile({"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
-                  &dat.fileName))
-    return 0;
-  std::unique_ptr<WSCstring> text(readWholeFile(dat.fileName, WS_EN_UTF8));
-  if (!text) {
-    showMessage(messageText(Message::OpenFailed, dat.fileName));
-    return 0;
-  }
-  BusyLoad busy;
-  TableKeep previous;
-  previous.take(dat);
-  html = text.get();
-  dat.Format();
-  htmread = dat.HtmOnly_HeaderRead();
-  if (htmread)
-    readRowsWithProgress();
-  else
-    htmread = dat.HtmDataRead();
-  html = nullptr;
-  text.reset();
-  if (!htmread) {
-    const WSCstring message = messageText(Message::NoData, dat.fileName);
-    previous.restore(&dat);
-    busy.end();
-    showMessage(message);
-    return 0;
-  }
-  WSCstring sponsor;
-  dat.Out_sNo(0, &sponsor);
-  if (sponsor.getChars() == 0) showMessage(messageText(Message::NoSponsor, dat.fileName));
-  busy.endWithoutRepaint();
-  return 1;
+  return load({{"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
+               &dat.fileName,
+               WS_EN_UTF8,
+               readReportWithProgress,
+               true})
+             ? 1
+             : 0;
 }
 
 bool QeldFileOpen() {
-  if (!chooseFile({"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1}, &qeld.fileName))
-    return false;
-  std::unique_ptr<WSCstring> text(readWholeFile(qeld.fileName, WS_EN_SJIS));
-  if (!text) {
-    showMessage(messageText(Message::OpenFailed, qeld.fileName));
-    return false;
-  }
-  BusyLoad busy;
-  TableKeep previous;
-  previous.take(dat);
-  const bool read = ReadExportText(text.get());
-  text.reset();
-  if (!read) {
-    const WSCstring message = messageText(Message::NoData, qeld.fileName);
-    previous.restore(&dat);
-    busy.end();
-    showMessage(message);
-    return false;
-  }
-  busy.endWithoutRepaint();
-  return true;
+  return load({{"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1},
+               &qeld.fileName,
+               WS_EN_SJIS,
+               ReadExportText,
+               false});
 }
 
 void CALL_HtmFileOpen() {

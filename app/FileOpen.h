@@ -1,12 +1,12 @@
 // Opening a file: the two open commands, their loaders, the loading thread
 // of the lower-case report style and the three messages.
 //
-// A load is busy from the moment the associate table is cleared until the
-// loader returns. While it is, the view commands and the repaint leave the
-// associate table alone (the worker may be filling it): a repaint asked for
-// meanwhile is made once the load is over. A read that fails puts back the
-// associate table the previous file filled, so the tree on the screen keeps
-// its own data.
+// Both loaders run one frame: choose the file, read it whole, keep the
+// associate table, read the text through app/ReportRead.h, and on failure
+// put the kept table back and show the message. The load is busy
+// (app/LoadBusy.h) from the moment the associate table is cleared until the
+// loader returns. A read that fails puts back the associate table the
+// previous file filled, so the tree on the screen keeps its own data.
 #pragma once
 
 class WSCfileSelect;
@@ -30,10 +30,6 @@ void MojibakeRecovery(WSCfileSelect* dialog);
 // prepared, reporting each on the progress dialog; stops when the dialog was
 // closed.
 void* thread_ProgressBar(WSDthread* self, void* arg);
-
-bool FileLoadBusy();
-// Asks for one repaint of the drawing area when the busy load ends.
-void FileLoadRepaintLater();
 
 // The largest file the loaders read: far above any report of 100 associates,
 // far below what would exhaust the memory.

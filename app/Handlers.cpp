@@ -1,6 +1,6 @@
 #include "app/Handlers.h"
 
-#include "app/FileOpen.h"
+#include "app/LoadBusy.h"
 #include "app/TessimoMain.h"
 #include "app/TessimoWin.h"
 #include "toolkit/WSCmainWindow.h"

@@ -19,14 +19,18 @@ bool ReadReportRows(const std::function<bool(int row, int rows)>& progress) {
   }
 }
 
-bool ReadReportText(WSCstring* text) {
+void ReadReportRowsHere() {
+  dialog_vis_status = true;
+  ReadReportRows([](int, int) { return true; });
+  dialog_vis_status = false;
+}
+
+bool ReadReportText(WSCstring* text, const RowStage& rowStage) {
   html = text;
   dat.Format();
   htmread = dat.HtmOnly_HeaderRead();
   if (htmread) {
-    dialog_vis_status = true;
-    ReadReportRows([](int, int) { return true; });
-    dialog_vis_status = false;
+    rowStage();
   } else {
     htmread = dat.HtmDataRead();
   }

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/FileOpen.h"
+#include "app/LoadBusy.h"
 #include "app/TessimoMain.h"
 #include "app/TessimoWin.h"
 #include "support/Fixtures.h"
