@@ -10,7 +10,7 @@
 #include "data/MarkerDeletion.h"
 #include "data/TextCursor.h"
 #include "data/TextNumber.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 namespace htmlreport {
 namespace {

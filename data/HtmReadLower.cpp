@@ -5,7 +5,7 @@
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
 #include "data/TextNumber.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 using htmlreport::kLowerStyle;
 

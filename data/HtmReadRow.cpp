@@ -5,7 +5,7 @@
 
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 namespace htmlreport {
 namespace {

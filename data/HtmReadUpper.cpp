@@ -2,7 +2,7 @@
 // header, then every row up to the row count or the subtotal row.
 #include "data/HtmData.h"
 #include "data/HtmReadCommon.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 using htmlreport::kUpperStyle;
 

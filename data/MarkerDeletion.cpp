@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -9,7 +9,7 @@
 #include "data/HtmData.h"
 #include "data/MonthNames.h"
 #include "data/TextNumber.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 namespace {
 

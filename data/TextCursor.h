@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 class TextCursor {
  public:

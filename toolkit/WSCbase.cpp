@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/WSGFdeviceInitialize.h"
-#include "toolkit/qt/WidgetPeer.h"
+#include "toolkit/private/Peer.h"
 
 WSCbase::WSCbase(WSCbase* parent, const char* name) : parent_(parent), name_(name ? name : "") {
   if (parent_) parent_->children_.push_back(this);
@@ -18,18 +17,6 @@ WSCbase::~WSCbase() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
-}
-
-long WSCbase::initialize() {
-  if (peer_) return 1;
-  WSGFdeviceInitialize();
-  peer_ = makePeer();
-  if (peer_) peer_->applyAll();
-  return 1;
-}
-
-std::unique_ptr<tk::WidgetPeer> WSCbase::makePeer() {
-  return std::make_unique<tk::WidgetPeer>(this, new QWidget(tk::WidgetPeer::hostOf(parent_)));
 }
 
 WSCvariant WSCbase::defaultProperty(const std::string& name) const {

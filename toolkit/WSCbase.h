@@ -32,8 +32,9 @@ enum WSCtrigger : long {
 using WSCprocedureFunc = void (*)(WSCbase* sender);
 
 namespace tk {
+class Peer;        // what the model asks of a widget's other side
 class WidgetPeer;  // the Qt side of a widget, defined in toolkit/qt/
-}
+}  // namespace tk
 
 class WSCbase {
  public:
@@ -67,7 +68,7 @@ class WSCbase {
   const std::vector<WSCbase*>& getChildren() const { return children_; }
 
   // The Qt side; null before initialize(). For toolkit/qt/ only.
-  tk::WidgetPeer* peer() const { return peer_.get(); }
+  tk::WidgetPeer* peer() const;
 
  protected:
   // Creates the Qt side of the class; called by initialize().
@@ -89,5 +90,5 @@ class WSCbase {
   std::vector<WSCbase*> children_;
   std::vector<std::pair<std::string, WSCvariant>> properties_;
   std::vector<Procedure> procedures_;
-  std::unique_ptr<tk::WidgetPeer> peer_;
+  std::unique_ptr<tk::Peer> peer_;
 };

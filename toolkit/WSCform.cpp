@@ -1,78 +1,11 @@
 #include "toolkit/WSCform.h"
 
-#include <QGroupBox>
-
 #include "toolkit/WSCtform.h"
-#include "toolkit/qt/Frames.h"
-#include "toolkit/qt/WidgetPeer.h"
-
-namespace {
-
-class FormPeer : public tk::WidgetPeer {
- public:
-  FormPeer(WSCbase* owner, QFrame* frame) : tk::WidgetPeer(owner, frame), frame_(frame) {}
-
-  void apply(const std::string& name, const WSCvariant& value) override {
-    if (!widget()) return;
-    if (name == "shadowType") {
-      tk::setShadowType(frame_, value.toLong());
-    } else {
-      tk::WidgetPeer::apply(name, value);
-      tk::followSizeChange(owner(), name);
-    }
-  }
-
- protected:
-  const char* const* followed() const override {
-    static const std::vector<const char*> names =
-        tk::followedNames(tk::WidgetPeer::followed(), {"shadowType"});
-    return names.data();
-  }
-
- private:
-  QFrame* frame_;
-};
-
-class TitledPeer : public tk::WidgetPeer {
- public:
-  TitledPeer(WSCbase* owner, QGroupBox* box) : tk::WidgetPeer(owner, box), box_(box) {}
-
-  void apply(const std::string& name, const WSCvariant& value) override {
-    if (!widget()) return;
-    if (name == "titleString") {
-      box_->setTitle(QString::fromStdString(value.toText()));
-    } else {
-      tk::WidgetPeer::apply(name, value);
-    }
-  }
-
- protected:
-  const char* const* followed() const override {
-    static const std::vector<const char*> names =
-        tk::followedNames(tk::WidgetPeer::followed(), {"titleString"});
-    return names.data();
-  }
-
- private:
-  QGroupBox* box_;
-};
-
-}  // namespace
 
 WSCform::WSCform(WSCbase* parent, const char* name) : WSCbase(parent, name) {}
 
 WSCform::~WSCform() = default;
 
-std::unique_ptr<tk::WidgetPeer> WSCform::makePeer() {
-  return std::make_unique<FormPeer>(this,
-                                    new tk::HostFrame(this, tk::WidgetPeer::hostOf(getParent())));
-}
-
 WSCtform::WSCtform(WSCbase* parent, const char* name) : WSCform(parent, name) {}
 
 WSCtform::~WSCtform() = default;
-
-std::unique_ptr<tk::WidgetPeer> WSCtform::makePeer() {
-  return std::make_unique<TitledPeer>(
-      this, new tk::Anchoring<QGroupBox>(this, tk::WidgetPeer::hostOf(getParent())));
-}

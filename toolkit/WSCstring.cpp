@@ -1,7 +1,7 @@
 #include "toolkit/WSCstring.h"
 
+#include "toolkit/TextOps.h"
 #include "toolkit/private/ShiftJis.h"
-#include "toolkit/private/TextOps.h"
 
 #include <string>
 

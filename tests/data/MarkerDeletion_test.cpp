@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/HtmReadCommon.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "data/HtmReadCommon.h"
 #include "data/MarkerDeletion.h"
 #include "support/Tables.h"
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 namespace shiftjis {
 namespace {

@@ -1,5 +1,6 @@
 #include "toolkit/qt/WidgetPeer.h"
 
+#include "toolkit/WSGFdeviceInitialize.h"
 #include "toolkit/qt/Fonts.h"
 
 namespace tk {
@@ -50,3 +51,21 @@ void WidgetPeer::apply(const std::string& name, const WSCvariant& value) {
 }
 
 }  // namespace tk
+
+// The Qt part of the widget model: making the Qt side of a widget.
+
+long WSCbase::initialize() {
+  if (peer_) return 1;
+  WSGFdeviceInitialize();
+  peer_ = makePeer();
+  if (peer_) peer_->applyAll();
+  return 1;
+}
+
+std::unique_ptr<tk::WidgetPeer> WSCbase::makePeer() {
+  return std::make_unique<tk::WidgetPeer>(this, new QWidget(tk::WidgetPeer::hostOf(parent_)));
+}
+
+tk::WidgetPeer* WSCbase::peer() const {
+  return static_cast<tk::WidgetPeer*>(peer_.get());
+}

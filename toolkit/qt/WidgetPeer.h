@@ -8,13 +8,14 @@
 #include <string>
 
 #include "toolkit/WSCbase.h"
+#include "toolkit/private/Peer.h"
 
 namespace tk {
 
-class WidgetPeer {
+class WidgetPeer : public Peer {
  public:
   WidgetPeer(WSCbase* owner, QWidget* widget);
-  virtual ~WidgetPeer();
+  ~WidgetPeer() override;
   WidgetPeer(const WidgetPeer&) = delete;
   WidgetPeer& operator=(const WidgetPeer&) = delete;
 
@@ -25,8 +26,8 @@ class WidgetPeer {
 
   // Brings the Qt widget in line with every property the peer follows; called
   // once the peer exists, then for each property set.
-  void applyAll();
-  virtual void apply(const std::string& name, const WSCvariant& value);
+  void applyAll() override;
+  void apply(const std::string& name, const WSCvariant& value) override;
 
   // The child host of `parent`'s Qt side, or null (a top-level widget).
   static QWidget* hostOf(const WSCbase* parent);

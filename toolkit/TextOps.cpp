@@ -1,4 +1,4 @@
-#include "toolkit/private/TextOps.h"
+#include "toolkit/TextOps.h"
 
 #include <cstring>
 

@@ -1,0 +1,65 @@
+// The Qt side of the toolkit's windows: a frame of its own on the screen
+// whose closing the main window reports to the event loops.
+#include <QCloseEvent>
+
+#include "toolkit/WSCwindow.h"
+#include "toolkit/qt/EventLoops.h"
+#include "toolkit/qt/Frames.h"
+#include "toolkit/qt/GuiLock.h"
+#include "toolkit/qt/WidgetPeer.h"
+
+namespace {
+
+class WindowFrame : public tk::HostFrame {
+ public:
+  WindowFrame(WSCbase* owner, QWidget* parent, bool main)
+      : tk::HostFrame(owner, parent), main_(main) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->accept();
+    owner_->setVisible(false);
+    if (main_) tk::mainWindowClosed();
+  }
+
+ private:
+  bool main_;
+};
+
+class WindowPeer : public tk::WidgetPeer {
+ public:
+  WindowPeer(WSCbase* owner, QFrame* frame) : tk::WidgetPeer(owner, frame), frame_(frame) {}
+
+  void apply(const std::string& name, const WSCvariant& value) override {
+    if (!widget()) return;
+    if (name == "titleString") {
+      widget()->setWindowTitle(QString::fromStdString(value.toText()));
+    } else if (name == "shadowType") {
+      tk::setShadowType(frame_, value.toLong());
+    } else {
+      tk::WidgetPeer::apply(name, value);
+      tk::followSizeChange(owner(), name);
+    }
+  }
+
+ protected:
+  const char* const* followed() const override {
+    static const std::vector<const char*> names =
+        tk::followedNames(tk::WidgetPeer::followed(), {"titleString", "shadowType"});
+    return names.data();
+  }
+
+ private:
+  QFrame* frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<tk::WidgetPeer> WSCwindow::makePeer() {
+  tk::attachGuiThread();
+  tk::installFocusLinks();
+  const bool main = dynamic_cast<WSCmainWindow*>(this) != nullptr;
+  auto* frame = new WindowFrame(this, tk::WidgetPeer::hostOf(getParent()), main);
+  frame->setWindowFlag(Qt::Window);
+  return std::make_unique<WindowPeer>(this, frame);
+}
