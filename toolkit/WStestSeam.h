@@ -39,7 +39,8 @@ void setMessageAnswer(long answer);
 std::vector<ShownMessage> takeShownMessages();
 
 // Working dialog: every change of the meter or the message is recorded as
-// (percent, label) after it reached the screen. With closeAfter >= 0 the
+// (percent, label) after it reached the screen; a popup() starts the record
+// afresh, so it holds the changes of the latest one. With closeAfter >= 0 the
 // dialog is closed as a user would close it once that many changes were
 // recorded during one popup(); -1 never.
 struct WorkingStep {

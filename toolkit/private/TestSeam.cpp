@@ -82,6 +82,9 @@ std::vector<WorkingStep> takeWorkingSteps() {
 
 bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup) {
   std::lock_guard<std::mutex> g(answers().m);
+  // Only the latest popup's changes are kept: a program that loads again and
+  // again, with nobody taking them, holds one load's worth.
+  if (stepsThisPopup == 1) answers().steps.clear();
   answers().steps.push_back(step);
   return answers().workingClose >= 0 && stepsThisPopup == answers().workingClose;
 }
