@@ -12,7 +12,12 @@ std::unique_ptr<tk::WidgetPeer> WSCvbtn::makePeer() {
 
 WSCvariant WSCvbtn::defaultProperty(const std::string& name) const {
   if (name == "labelString") return WSCvariant(getInstanceName());
-  if (name == "gradation") return WSCvariant(0L);
+  if (name == "gradation" || name == "autoLineFeeding" || name == "twinBlink")
+    return WSCvariant(0L);
+  if (name == "emboss") return WSCvariant(1L);
+  if (name == "marginTop" || name == "marginBottom" || name == "marginLeft" ||
+      name == "marginRight")
+    return WSCvariant(2L);
   return WSCbase::defaultProperty(name);
 }
 
