@@ -22,8 +22,6 @@ class WSCvbtn : public WSCbase {
 
   // Presses the button as the pointer would (for tests and tools).
   void simulateClick();
-  // The pixel of the face as drawn now, 0xRRGGBB (0 outside), for tests.
-  unsigned long facePixelAt(long x, long y) const;
 
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
