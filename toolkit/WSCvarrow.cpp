@@ -32,8 +32,15 @@ class ArrowPeer : public tk::PeerOf<QToolButton> {
     if (name == "arrowDirection") {
       button_->setArrowType(arrowOf(value.toLong()));
     } else if (name == "gradation") {
-      const QColor face = button_->palette().color(QPalette::Button);
-      button_->setStyleSheet(QString::fromStdString(tk::gradationStyle(value.toLong(), face)));
+      const QPalette& palette = button_->palette();
+      const std::string face = tk::gradationStyle(value.toLong(), palette.color(QPalette::Button));
+      // A face of the style sheet hides the style's focus look: the focus is
+      // then shown as a frame in the highlight colour.
+      const std::string focus = "QToolButton:focus { border: 2px solid " +
+                                palette.color(QPalette::Highlight).name().toStdString() + "; }";
+      button_->setStyleSheet(face.empty()
+                                 ? QString()
+                                 : QString::fromStdString("QToolButton { " + face + " } " + focus));
     } else {
       tk::PeerOf<QToolButton>::apply(name, value);
     }

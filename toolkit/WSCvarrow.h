@@ -1,6 +1,7 @@
 // An arrow button: runs its WSEV_ACTIVATE procedures when pressed.
 // "arrowDirection": 3 up (default), 4 down, 0 left, 1 right. "gradation" is
-// the colour gradient of its face (0 none, 1 to 8 as for push buttons).
+// the colour gradient of its face (0 none, 1 to 8 as for push buttons); a
+// gradient face shows the keyboard focus as a frame in the highlight colour.
 #pragma once
 
 #include "toolkit/WSCbase.h"

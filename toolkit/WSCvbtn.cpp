@@ -1,7 +1,5 @@
 #include "toolkit/WSCvbtn.h"
 
-#include <QImage>
-
 #include "toolkit/qt/ButtonPeers.h"
 
 WSCvbtn::WSCvbtn(WSCbase* parent, const char* name) : WSCbase(parent, name) {}
@@ -12,17 +10,15 @@ std::unique_ptr<tk::WidgetPeer> WSCvbtn::makePeer() {
 
 WSCvariant WSCvbtn::defaultProperty(const std::string& name) const {
   if (name == "labelString") return WSCvariant(getInstanceName());
-  if (name == "gradation") return WSCvariant(0L);
+  if (name == "gradation" || name == "autoLineFeeding" || name == "twinBlink")
+    return WSCvariant(0L);
+  if (name == "emboss") return WSCvariant(1L);
+  if (name == "marginTop" || name == "marginBottom" || name == "marginLeft" ||
+      name == "marginRight")
+    return WSCvariant(2L);
   return WSCbase::defaultProperty(name);
 }
 
 void WSCvbtn::simulateClick() {
   if (peer()) static_cast<QAbstractButton*>(peer()->widget())->click();
-}
-
-unsigned long WSCvbtn::facePixelAt(long x, long y) const {
-  if (!peer()) return 0;
-  const QImage face = peer()->widget()->grab().toImage();
-  if (x < 0 || y < 0 || x >= face.width() || y >= face.height()) return 0;
-  return face.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xffffffu;
 }

@@ -9,7 +9,12 @@ std::unique_ptr<tk::WidgetPeer> WSCvtoggle::makePeer() {
 }
 
 WSCvariant WSCvtoggle::defaultProperty(const std::string& name) const {
-  if (name == "status" || name == "unique" || name == "id") return WSCvariant(0L);
+  if (name == "status" || name == "unique" || name == "id" || name == "autoLineFeeding")
+    return WSCvariant(0L);
+  if (name == "indicatorSize") return WSCvariant(14L);
+  if (name == "marginTop" || name == "marginBottom" || name == "marginLeft" ||
+      name == "marginRight")
+    return WSCvariant(2L);
   if (name == "group") return WSCvariant("");
   if (name == "labelString") return WSCvariant(getInstanceName());
   return WSCbase::defaultProperty(name);

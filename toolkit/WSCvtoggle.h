@@ -8,6 +8,10 @@
 //
 // A press of the pointer acts as setStatus(new state, 1); in a unique group
 // a press always switches on.
+//
+// Looks: an indicator of "indicatorSize" pixels (default 14) at the left
+// margin, the label to its right; "marginTop", "marginBottom", "marginLeft",
+// "marginRight" (default 2) and "autoLineFeeding" as for push buttons.
 #pragma once
 
 #include <vector>

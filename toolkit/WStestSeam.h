@@ -3,6 +3,7 @@
 // until a test sets it; the program never calls it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,23 @@ void setPrintToPdf(const std::string& path);
 // widget of the toolkit).
 void watchWindowShows(bool on);
 std::vector<std::string> takeShownWindows();
+
+// Widgets as shown: a widget and everything inside it rendered as it would
+// be on the screen now (focus, state and children included).
+struct ShownImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+  // The pixel at (x, y); 0 outside the image.
+  std::uint32_t at(int x, int y) const {
+    return x < 0 || y < 0 || x >= width || y >= height
+               ? 0
+               : rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)];
+  }
+};
+ShownImage grabShown(WSCbase* widget);
+// Writes the same picture to a PNG file; false when it cannot.
+bool saveShownPng(WSCbase* widget, const std::string& path);
 
 }  // namespace tk::seam

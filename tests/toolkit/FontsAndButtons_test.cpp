@@ -10,6 +10,7 @@
 #include "toolkit/WSCvradio.h"
 #include "toolkit/WSCvtoggle.h"
 #include "toolkit/WSGFloadFontData.h"
+#include "toolkit/WStestSeam.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST(PushButton, PressRunsTheActivateProceduresAndTheFaceFollowsTheGradation) {
       {1, 4, 4, 35, 25}, {4, 35, 25, 4, 4}, {5, 20, 4, 20, 25}, {8, 35, 15, 4, 15}};
   for (const Case& c : cases) {
     btn.setPropertyV("gradation", static_cast<unsigned char>(c.gradation));
-    EXPECT_GT(brightness(btn.facePixelAt(c.lightX, c.lightY)),
-              brightness(btn.facePixelAt(c.darkX, c.darkY)) + 30)
+    const tk::seam::ShownImage face = tk::seam::grabShown(&btn);
+    EXPECT_GT(brightness(face.at(c.lightX, c.lightY)), brightness(face.at(c.darkX, c.darkY)) + 30)
         << c.gradation;
   }
 }
