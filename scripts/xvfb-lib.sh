@@ -6,13 +6,19 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 xvfb_pid=
 app_pid=
 
-# Starts Xvfb on a free display and waits until it answers.
+# Starts Xvfb on a display it picks itself (-displayfd: no race with other
+# servers on this machine) and waits until that server answers.
 start_xvfb() {
-  local display_number=$((90 + RANDOM % 400))
-  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-  export DISPLAY=":${display_number}"
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
+  local display_number
+  display_number=$(tr -dc '0-9' <"$number_file")
+  rm -f "$number_file"
+  [ -n "$display_number" ] || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":${display_number}"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
@@ -27,7 +33,7 @@ start_program() {
   app_pid=$!
   window=
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tessimo' 2>/dev/null | head -n 1 || true)
+    window=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Tessimo' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
   done
