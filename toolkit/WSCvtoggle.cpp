@@ -1,12 +1,6 @@
 #include "toolkit/WSCvtoggle.h"
 
-#include "toolkit/qt/ButtonPeers.h"
-
 WSCvtoggle::WSCvtoggle(WSCbase* parent, const char* name) : WSCbase(parent, name) {}
-
-std::unique_ptr<tk::WidgetPeer> WSCvtoggle::makePeer() {
-  return std::make_unique<tk::TogglePeer<QCheckBox>>(this);
-}
 
 WSCvariant WSCvtoggle::defaultProperty(const std::string& name) const {
   if (name == "status" || name == "unique" || name == "id" || name == "autoLineFeeding")
@@ -52,8 +46,4 @@ long WSCvtoggle::getGroupValue() const {
   for (const WSCvtoggle* t : group())
     if (t->getStatus()) return t->getProperty("id").toLong();
   return 0;
-}
-
-void WSCvtoggle::simulateClick() {
-  if (peer()) static_cast<QAbstractButton*>(peer()->widget())->click();
 }

@@ -2,8 +2,8 @@
 
 #include "toolkit/WSCwindow.h"
 #include "toolkit/WSGFdeviceInitialize.h"
-#include "toolkit/qt/EventLoops.h"
-#include "toolkit/qt/GuiLock.h"
+#include "toolkit/private/GuiLock.h"
+#include "toolkit/private/ProgramRun.h"
 
 namespace {
 

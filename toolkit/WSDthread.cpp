@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "toolkit/qt/GuiLock.h"
+#include "toolkit/private/GuiLock.h"
 
 struct WSDthread::State {
   Function fn = nullptr;

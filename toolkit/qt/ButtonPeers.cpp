@@ -1,5 +1,7 @@
 #include "toolkit/qt/ButtonPeers.h"
 
+#include "toolkit/WSCvradio.h"
+
 #include <QLinearGradient>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -215,4 +217,30 @@ bool ToggleFace::take(const std::string& name, const WSCvariant& value) {
   return true;
 }
 
+void clickButton(const WSCbase* owner) {
+  if (owner->peer()) static_cast<QAbstractButton*>(owner->peer()->widget())->click();
+}
+
 }  // namespace tk
+
+// The Qt parts of the button models.
+
+std::unique_ptr<tk::WidgetPeer> WSCvbtn::makePeer() {
+  return std::make_unique<tk::PushButtonPeer>(this);
+}
+
+void WSCvbtn::simulateClick() {
+  tk::clickButton(this);
+}
+
+std::unique_ptr<tk::WidgetPeer> WSCvtoggle::makePeer() {
+  return std::make_unique<tk::TogglePeer<QCheckBox>>(this);
+}
+
+void WSCvtoggle::simulateClick() {
+  tk::clickButton(this);
+}
+
+std::unique_ptr<tk::WidgetPeer> WSCvradio::makePeer() {
+  return std::make_unique<tk::TogglePeer<QRadioButton>>(this);
+}

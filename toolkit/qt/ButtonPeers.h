@@ -26,6 +26,10 @@ namespace tk {
 void drawButtonLabel(QPainter& painter, const QRect& box, const QString& text, Qt::Alignment align,
                      bool wrap);
 
+// Presses the Qt button of `owner` (a push button, toggle, radio or arrow
+// button) as the pointer would; nothing before its Qt side exists.
+void clickButton(const WSCbase* owner);
+
 // The label settings every button follows.
 struct LabelSettings {
   QMargins margins;

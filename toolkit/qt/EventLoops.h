@@ -3,7 +3,8 @@
 #pragma once
 
 #include <QEventLoop>
-#include <functional>
+
+#include "toolkit/private/ProgramRun.h"
 
 namespace tk {
 
@@ -27,15 +28,5 @@ class NestedLoop {
   bool pending_ = false;
   int pendingCode_ = 0;
 };
-
-// The program's run: `startUp` (the start-up handlers and initialize
-// procedures), then the main loop until the last main window closes. Closing
-// it during start-up ends the run before the main loop. Answers 0.
-int runProgram(const std::function<void()>& startUp);
-// Called when a main window was closed: when no other main window is visible,
-// every nested loop ends with 0 and so does the main loop (when it runs).
-void mainWindowClosed();
-// The main loop was ended by closing the main window.
-bool closing();
 
 }  // namespace tk

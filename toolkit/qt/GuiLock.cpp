@@ -1,4 +1,4 @@
-#include "toolkit/qt/GuiLock.h"
+#include "toolkit/private/GuiLock.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 
 #include "toolkit/WSCwindow.h"
-#include "toolkit/qt/EventLoops.h"
+#include "toolkit/private/GuiLock.h"
+#include "toolkit/private/ProgramRun.h"
 #include "toolkit/qt/Frames.h"
-#include "toolkit/qt/GuiLock.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace {
