@@ -41,6 +41,9 @@ void switchDisplayWidgetsOff() {
   bpZ1_vrad->setStatus(0, 0);
   konBp_vrad->setStatus(1, 0);
   bp_switch_flag = static_cast<int>(konBp_vrad->getGroupValue());
+}
+
+void switchDateToggleOff() {
   eDate_vtog->setStatus(0, 1);
 }
 
@@ -62,7 +65,8 @@ void viewCommand(Action action) {
 
 void Initialize() {
   ResetViewState(view_area->getProperty("width").toLong(),
-                 view_area->getProperty("height").toLong(), switchDisplayWidgetsOff);
+                 view_area->getProperty("height").toLong(), switchDisplayWidgetsOff,
+                 switchDateToggleOff);
 }
 
 void CALL_InitializeWin() {

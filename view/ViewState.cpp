@@ -29,7 +29,8 @@ WSCstring SelectedBpTitle() {
   return copy;
 }
 
-void ResetViewState(long long width, long long height, void (*switchWidgets)()) {
+void ResetViewState(long long width, long long height, void (*switchDisplay)(),
+                    void (*switchDates)()) {
   offsety = kTitleBandHeight;
   offsetx = kLeftMargin;
   default_offsety = kTitleBandHeight;
@@ -39,9 +40,10 @@ void ResetViewState(long long width, long long height, void (*switchWidgets)()) 
   pix_width = width;
   pix_height = height;
   view_scope = {0, pix_height, 0, pix_width};
-  if (switchWidgets) switchWidgets();
+  if (switchDisplay) switchDisplay();
   for (bool& flag : calc_gpv_flag)
     flag = false;
+  if (switchDates) switchDates();
   info_switch_flag = 0;
   ma_invisible = true;
   for (int i = 0; i < 28; ++i) {

@@ -117,8 +117,11 @@ WSCstring SelectedBpTitle();
 
 // Resets the view state for a file about to be shown on an area of
 // width × height pixels: page 1 at the margins, view_scope the area's size,
-// the tree's size 6144 × 4344 draw units; then `switchWidgets`, when given,
-// switches the main window's display widgets off (their procedures may draw
-// the tree still shown); then no computed GPVs, points in the boxes, no
-// Master level met and empty calendars, whatever those drawings left.
-void ResetViewState(long long width, long long height, void (*switchWidgets)() = nullptr);
+// the tree's size 6144 × 4344 draw units. The main window's widgets are
+// switched off by the two steps given (their procedures may draw the tree
+// still shown): `switchDisplay` the display toggles and the period radios,
+// then no computed GPVs, then `switchDates` the enrolment-date toggle; then
+// points in the boxes, no Master level met and empty calendars, whatever
+// those drawings left.
+void ResetViewState(long long width, long long height, void (*switchDisplay)() = nullptr,
+                    void (*switchDates)() = nullptr);
