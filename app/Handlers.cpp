@@ -27,19 +27,25 @@ bool treeShown() {
   return tree.OutDataNum() > 0;
 }
 
-// The display toggles and the flags they set, in the order Initialize
-// switches them.
-struct ToggleFlag {
-  WSCvtoggle** toggle;
-  bool* flag;
-};
-const ToggleFlag kToggleFlags[] = {
-    {&font2_vtog, &huge_num},          {&font_vtog, &huge_font},
-    {&font3_vtog, &huge_ppv},          {&cno_vtog, &cno_invisible},
-    {&enrlvl_vtog, &enrlvl_invisible}, {&qv_vtog, &qv_invisible},
-    {&active_vtog, &active_invisible}, {&ones_own_child_btn, &ones_own_child},
-    {&gpv_vtog, &gpv_invisible},       {&bpCal_vtog, &bp_cal_invisible},
-};
+// Every display toggle off, each flag read back from its toggle; the current
+// business period; enrolment dates off. The toggles notify, so each runs its
+// procedure as a click would.
+void switchDisplayWidgetsOff() {
+  for (const ToggleFlag& t : kToggleFlags) {
+    (*t.toggle)->setStatus(0, 1);
+    *t.flag = (*t.toggle)->getStatus() != 0;
+  }
+  bpZ4_vrad->setStatus(0, 0);
+  bpZ3_vrad->setStatus(0, 0);
+  bpZ2_vrad->setStatus(0, 0);
+  bpZ1_vrad->setStatus(0, 0);
+  konBp_vrad->setStatus(1, 0);
+  bp_switch_flag = static_cast<int>(konBp_vrad->getGroupValue());
+}
+
+void switchDateToggleOff() {
+  eDate_vtog->setStatus(0, 1);
+}
 
 // Applies a view action, then draws once outside the expose run (page table,
 // page buttons, calendar texts) and once inside the repaint.
@@ -58,36 +64,9 @@ void viewCommand(Action action) {
 }  // namespace
 
 void Initialize() {
-  offsety = 75;
-  offsetx = 45;
-  default_offsety = 75;
-  default_offsetx = 45;
-  mdev_width = 6144;
-  mdev_height = 4344;
-  pix_width = view_area->getProperty("width").toLong();
-  pix_height = view_area->getProperty("height").toLong();
-  view_scope = {0, pix_height, 0, pix_width};
-  for (const ToggleFlag& t : kToggleFlags) {
-    (*t.toggle)->setStatus(0, 1);
-    *t.flag = (*t.toggle)->getStatus() != 0;
-  }
-  bpZ4_vrad->setStatus(0, 0);
-  bpZ3_vrad->setStatus(0, 0);
-  bpZ2_vrad->setStatus(0, 0);
-  bpZ1_vrad->setStatus(0, 0);
-  konBp_vrad->setStatus(1, 0);
-  bp_switch_flag = static_cast<int>(konBp_vrad->getGroupValue());
-  for (bool& flag : calc_gpv_flag)
-    flag = false;
-  eDate_vtog->setStatus(0, 1);
-  info_switch_flag = 0;
-  ma_invisible = true;
-  for (int i = 0; i < 28; ++i) {
-    calender_day[i].clear();
-    calender_month[i].clear();
-    next_bp_cal_day[i].clear();
-    next_bp_cal_month[i].clear();
-  }
+  ResetViewState(view_area->getProperty("width").toLong(),
+                 view_area->getProperty("height").toLong(), switchDisplayWidgetsOff,
+                 switchDateToggleOff);
 }
 
 void CALL_InitializeWin() {

@@ -3,8 +3,8 @@
 #include "tree/TreeData.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeVolume.h"
+#include "view/AreaDraw.h"
 #include "view/ViewAction.h"
-#include "view/ViewCoord.h"
 #include "view/ViewState.h"
 
 void MakeTree() {

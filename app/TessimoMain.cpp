@@ -22,10 +22,10 @@ WSCstring calender_jibp;
 WSCstring title_cm;
 
 bool ma_invisible = true;
-long long offsetx = 45;
-long long offsety = 75;
-long long default_offsetx = 45;
-long long default_offsety = 75;
+long long offsetx = kLeftMargin;
+long long offsety = kTitleBandHeight;
+long long default_offsetx = kLeftMargin;
+long long default_offsety = kTitleBandHeight;
 ViewScope view_scope;
 long long pix_width = 0;
 long long pix_height = 0;

@@ -4,6 +4,7 @@
 #include "data/MonthNames.h"
 #include "data/TextNumber.h"
 #include "tree/BpDate.h"
+#include "view/ViewState.h"
 
 namespace {
 
@@ -79,42 +80,24 @@ InfoDateTexts makeInfoDateTexts(const WSCstring& infoDate) {
   return texts;
 }
 
-// One of the five business periods of the title: how its BP text follows
-// from the report's, and the title texts it fills.
-struct TitlePeriod {
-  void (*fromCurrent)(WSCstring, WSCstring*);  // null: the report's own period
-  WSCstring* title;
-  WSCstring* dates;
-  WSCstring* year;
-  WSCstring* period;
-};
-
-const TitlePeriod kTitlePeriods[] = {
-    {nullptr, &title_bp, &title_bpdate, &title_bp_yyyy, &title_bp_xx},
-    {Bp2ZenBp, &title_zenbp, &title_zenbpdate, &title_zenbp_yyyy, &title_zenbp_xx},
-    {Bp2Z2Bp, &title_z2bp, &title_z2bpdate, &title_z2bp_yyyy, &title_z2bp_xx},
-    {Bp2Z3Bp, &title_z3bp, &title_z3bpdate, &title_z3bp_yyyy, &title_z3bp_xx},
-    {Bp2Z4Bp, &title_z4bp, &title_z4bpdate, &title_z4bp_yyyy, &title_z4bp_xx},
-};
-
 // The title texts of one period from its BP text: "BP" + the text, its
 // dates, and its year and period pieces as they stand (both empty unless
 // the text splits at "-" into exactly two pieces).
-void setPeriodTexts(const TitlePeriod& p, const WSCstring& bp) {
+void setPeriodTexts(const BusinessPeriod& p, const WSCstring& bp) {
   *p.title = WSCstring("BP");
   *p.title << bp;
   Bp2Date(bp, p.dates);
   *p.year = WSCstring();
-  *p.period = WSCstring();
+  *p.number = WSCstring();
   if (bp.getWords("-") != 2) return;
   *p.year = bp.getWord(0, "-");
-  *p.period = bp.getWord(1, "-");
+  *p.number = bp.getWord(1, "-");
 }
 
 // The report's business period and the four before it, each counted from
 // the report's.
 void setBusinessPeriodTexts(const WSCstring& current) {
-  for (const TitlePeriod& p : kTitlePeriods) {
+  for (const BusinessPeriod& p : kBusinessPeriods) {
     WSCstring bp = current;
     if (p.fromCurrent) p.fromCurrent(current, &bp);
     setPeriodTexts(p, bp);

@@ -1,10 +1,8 @@
 #include "view/AreaDraw.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "toolkit/WSCvdrawingArea.h"
 #include "view/ViewCoord.h"
+#include "view/ViewState.h"
 #include "view/ViewWidgets.h"
 
 namespace {
@@ -34,48 +32,9 @@ void AreaHatch(long pattern) {
   if (view_area) view_area->setHatchPattern(pattern);
 }
 
-bool ClipTo16Bit(long long* x1, long long* y1, long long* x2, long long* y2) {
-  if (in16(*x1) && in16(*y1) && in16(*x2) && in16(*y2)) return true;
-  // Liang-Barsky on the square of 16-bit coordinates.
-  const double dx = static_cast<double>(*x2) - static_cast<double>(*x1);
-  const double dy = static_cast<double>(*y2) - static_cast<double>(*y1);
-  double t0 = 0.0;
-  double t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {static_cast<double>(*x1 - kMin16), static_cast<double>(kMax16 - *x1),
-                       static_cast<double>(*y1 - kMin16), static_cast<double>(kMax16 - *y1)};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
-    } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
-    }
-  }
-  const double sx = static_cast<double>(*x1);
-  const double sy = static_cast<double>(*y1);
-  *x1 = std::clamp(std::llround(sx + t0 * dx), kMin16, kMax16);
-  *y1 = std::clamp(std::llround(sy + t0 * dy), kMin16, kMax16);
-  *x2 = std::clamp(std::llround(sx + t1 * dx), kMin16, kMax16);
-  *y2 = std::clamp(std::llround(sy + t1 * dy), kMin16, kMax16);
-  return true;
-}
-
 void AreaLine(long long x1, long long y1, long long x2, long long y2) {
   if (!view_area) return;
-  x1 = ll2long(x1);
-  y1 = ll2long(y1);
-  x2 = ll2long(x2);
-  y2 = ll2long(y2);
-  if (!ClipTo16Bit(&x1, &y1, &x2, &y2)) return;
-  view_area->drawLine(static_cast<short>(x1), static_cast<short>(y1), static_cast<short>(x2),
-                      static_cast<short>(y2));
+  view_area->drawLine(ll2long(x1), ll2long(y1), ll2long(x2), ll2long(y2));
 }
 
 void AreaRect(long long x, long long y, long long w, long long h, bool fill) {
@@ -134,4 +93,19 @@ void AreaString(long long x, long long y, long long w, long long h, long font, l
   } else {
     view_area->drawString(ll2long(x), ll2long(y), ll2long(w), ll2long(h), font, align, text, 16);
   }
+}
+
+void DrawCls() {
+  AreaFore("#ffffff");
+  AreaRect(0, 0, pix_width, pix_height, true);
+  AreaFore("#000000");
+}
+
+void DrawMarginCls() {
+  AreaFore("#ffffff");
+  AreaRect(0, 0, pix_width, 10, true);
+  AreaRect(0, pix_height - 10, pix_width, 10, true);
+  AreaRect(0, 0, 10, pix_height, true);
+  AreaRect(pix_width - 10, 0, 10, pix_height, true);
+  AreaFore("#000000");
 }

@@ -1,8 +1,9 @@
 // The view's calls on the drawing area, in 64-bit pixels. Coordinates are
 // brought into the area's ranges here so that nothing far off the picture
-// wraps around onto it: a line is cut to the 16-bit range, a rectangle's
-// edges are held to it, and an arc that does not lie wholly inside it is left
-// out (such an arc is thousands of pixels off the picture). Without a
+// wraps around onto it: a line is cut to the 16-bit range (by the drawing
+// area's own cut, from its 32-bit ends), a rectangle's edges are held to it,
+// and an arc that does not lie wholly inside it is left out (such an arc is
+// thousands of pixels off the picture). Without a
 // drawing area (view_area null) every call does nothing.
 #pragma once
 
@@ -23,6 +24,7 @@ void AreaPoly(const WSCpoint* points, long count, bool fill);
 void AreaString(long long x, long long y, long long w, long long h, long font, long align,
                 const WSCstring& text, bool fillBox = false);
 
-// The part of the line from (x1, y1) to (x2, y2) inside the 16-bit range;
-// false when none of it is.
-bool ClipTo16Bit(long long* x1, long long* y1, long long* x2, long long* y2);
+// White picture; fore colour black again.
+void DrawCls();
+// A white frame 10 pixels wide over the picture's edges.
+void DrawMarginCls();

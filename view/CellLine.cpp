@@ -54,7 +54,7 @@ bool hasText(const WSCstring& t, const char* s) {
 // qv plus the amount of each order whose date falls in the current period.
 int displayedPoints(const CellItems& c) {
   int points = c.qv;
-  if (bp_switch_flag != 0) return points;
+  if (SelectedPeriod() != 0) return points;
   WSCstring bp;
   Date2Bp(c.aoDate, &bp);
   if (title_bp.isExist(bp) >= 0) points += c.ao;
@@ -101,28 +101,9 @@ void SetBoxCellItems(int i, CellItems* c) {
   c->numAngle = tree.Out_numAngle(i);
   tree.Out_cNo(i, &c->cNo);
   tree.Out_name(i, &c->name);
-  switch (bp_switch_flag) {
-    case 1:
-      c->pqc = tree.Out_z1pqc(i);
-      c->qv = tree.Out_z1qv(i);
-      break;
-    case 2:
-      c->pqc = tree.Out_z2pqc(i);
-      c->qv = tree.Out_z2qv(i);
-      break;
-    case 3:
-      c->pqc = tree.Out_z3pqc(i);
-      c->qv = tree.Out_z3qv(i);
-      break;
-    case 4:
-      c->pqc = tree.Out_z4pqc(i);
-      c->qv = tree.Out_z4qv(i);
-      break;
-    default:
-      c->pqc = tree.Out_pqc(i);
-      c->qv = tree.Out_qv(i);
-      break;
-  }
+  const BusinessPeriod& period = SelectedBusinessPeriod();
+  c->pqc = (tree.*period.pqc)(i);
+  c->qv = (tree.*period.qv)(i);
   c->ao = tree.Out_ao(i);
   c->nfr = tree.Out_nfr(i);
   tree.Out_aoDate(i, &c->aoDate);
@@ -130,7 +111,7 @@ void SetBoxCellItems(int i, CellItems* c) {
   c->dispQv = displayedPoints(*c);
   tree.Out_enrLvl(i, &c->enrLvl);
   tree.Out_topEnrLvl(i, &c->topEnrLvl);
-  if (bp_switch_flag == 0) {
+  if (SelectedPeriod() == 0) {
     tree.Out_autoOrder(i, &c->autoOrder);
   } else {
     c->autoOrder = "N";

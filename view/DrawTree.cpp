@@ -1,13 +1,13 @@
 #include "view/DrawTree.h"
 
 #include "tree/BpCalender.h"
+#include "view/AreaDraw.h"
 #include "view/AssociateBox.h"
 #include "view/CalenderBand.h"
 #include "view/CellLine.h"
 #include "view/GpvBlock.h"
 #include "view/PageTable.h"
 #include "view/TitleBand.h"
-#include "view/ViewCoord.h"
 #include "view/ViewState.h"
 
 void DrawTree() {

@@ -25,10 +25,6 @@ constexpr Replacement kNameReplacements[] = {
     {"（メンバー)", ""}, {"(メンバー）", ""},
 };
 
-int SelectedPeriod() {
-  return bp_switch_flag >= 0 && bp_switch_flag <= 4 ? bp_switch_flag : 0;
-}
-
 }  // namespace
 
 GpvSizeClass GpvSize(int associates) {
@@ -38,23 +34,9 @@ GpvSizeClass GpvSize(int associates) {
 
 WSCstring GpvLineText(int i) {
   WSCstring text("GPV ");
-  switch (SelectedPeriod()) {
-    case 1:
-      text << tree.Out_z1UplineGpv(i);
-      break;
-    case 2:
-      text << tree.Out_z2UplineGpv(i);
-      break;
-    case 3:
-      text << tree.Out_z3UplineGpv(i);
-      break;
-    case 4:
-      text << tree.Out_z4UplineGpv(i);
-      break;
-    default:
-      text << tree.Out_uplineGpv(i) << (title_language == 1 ? "(TOTAL" : "(予定")
-           << tree.Out_expectGpv(i) << ")";
-      break;
+  text << (tree.*SelectedBusinessPeriod().uplineGpv)(i);
+  if (SelectedPeriod() == 0) {
+    text << (title_language == 1 ? "(TOTAL" : "(予定") << tree.Out_expectGpv(i) << ")";
   }
   return text;
 }

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kButtonRows = 3;
 constexpr int kButtonColumns = 10;
-constexpr long long kTitleBand = 75;
 
 // clang-format off
 WSCvbtn** const kPageButtons[kButtonRows][kButtonColumns] = {
@@ -56,9 +55,9 @@ WSCvbtn* PageSelectBtn(int r, int c) {
 
 bool PageBtnOnScreen(int r, int c) {
   const long long hx = pix_width / 2;
-  const long long hy = (pix_height - kTitleBand) / 2;
-  const long long cx = 45 - (c - 1) * pix_width;
-  const long long cy = kTitleBand - (r - 1) * (pix_height - kTitleBand);
+  const long long hy = (pix_height - kTitleBandHeight) / 2;
+  const long long cx = kLeftMargin - (c - 1) * pix_width;
+  const long long cy = kTitleBandHeight - (r - 1) * (pix_height - kTitleBandHeight);
   const bool low = lowerEndIncluded(r, c);
   const bool inX = (low ? cx - hx <= offsetx : cx - hx < offsetx) && offsetx < cx + hx;
   const bool inY = (low ? cy - hy <= offsety : cy - hy < offsety) && offsety < cy + hy;
@@ -88,10 +87,11 @@ void DrawPageSelectBtn() {
 int PageNumber() {
   const long long pw = pix_width;
   const long long ph = pix_height;
-  if (pw == 0 || ph == kTitleBand) return 0;
-  const int px = static_cast<int>((31 * pw / 20 - offsetx - 45) / pw - 1);
+  const long long pageHeight = ph - kTitleBandHeight;
+  if (pw == 0 || pageHeight == 0) return 0;
+  const int px = static_cast<int>((31 * pw / 20 - offsetx - kLeftMargin) / pw - 1);
   const int py =
-      static_cast<int>(((3 * ph - 225) / 2 - offsety - kTitleBand) / (ph - kTitleBand) - 1);
+      static_cast<int>((3 * pageHeight / 2 - offsety - kTitleBandHeight) / pageHeight - 1);
   if (title_page_max <= 1 || px < 0 || px >= kPageTableSize || py < 0 || py >= kPageTableSize) {
     return 0;
   }

@@ -1,12 +1,11 @@
 #include "view/TitleBand.h"
 
-#include <algorithm>
-
 #include "data/HtmData.h"
 #include "toolkit/WSCvdrawingArea.h"
 #include "view/BadgeLegend.h"
 #include "view/BoxText.h"
 #include "view/PageTable.h"
+#include "view/TitleToday.h"
 #include "view/ViewState.h"
 #include "view/ViewWidgets.h"
 
@@ -89,23 +88,8 @@ WSCstring TitlePageLabel(int n, int max, int language) {
 }
 
 PeriodBlockTexts SelectedPeriodBlock() {
-  switch (bp_switch_flag) {
-    case 1:
-      return {&title_zenbp_xx, &title_zenbp_yyyy, &title_zenbpdate};
-    case 2:
-      return {&title_z2bp_xx, &title_z2bp_yyyy, &title_z2bpdate};
-    case 3:
-      return {&title_z3bp_xx, &title_z3bp_yyyy, &title_z3bpdate};
-    case 4:
-      return {&title_z4bp_xx, &title_z4bp_yyyy, &title_z4bpdate};
-    default:
-      return {&title_bp_xx, &title_bp_yyyy, &title_bpdate};
-  }
-}
-
-long TitleDateX() {
-  if (title_name.getChars() == 0) return 220;
-  return 170 + std::min(13 * SjisBytes(title_name), 430L);
+  const BusinessPeriod& period = SelectedBusinessPeriod();
+  return {period.number, period.year, period.dates};
 }
 
 void DrawTitle_Cell(long x, long y, long w, long h, WSCstring text, WSCstring lineColour,

@@ -8,15 +8,13 @@
 
 #include "toolkit/WSCstring.h"
 
-// The band but the page label; it ends with DrawTitle_Today.
+// The band but the page label; it ends with DrawTitle_Today
+// (view/TitleToday.h).
 void DrawTitle();
 // One capsule of the colour legend in the box (x, y, w, h): filled with
 // fillColour, banded with lineColour, outlined black, with its caption.
 void DrawTitle_Cell(long x, long y, long w, long h, WSCstring text, WSCstring lineColour,
                     WSCstring fillColour);
-// The date of the data under the owner's name, with the marker on its day in
-// the current period's calendar texts.
-void DrawTitle_Today();
 // "n/max頁" or "Page n/max", underlined twice, on a tree of two or more pages.
 void DrawTitle_Page();
 
@@ -36,5 +34,3 @@ struct PeriodBlockTexts {
   const WSCstring* dates;
 };
 PeriodBlockTexts SelectedPeriodBlock();
-// Left end of the date caption: right of the owner's name, at most x = 600.
-long TitleDateX();

@@ -1,8 +1,10 @@
-// The date of the data under the owner's name in the title band.
+#include "view/TitleToday.h"
+
+#include <algorithm>
+
 #include "toolkit/WSCvdrawingArea.h"
 #include "view/BoxText.h"
 #include "view/CalenderBand.h"
-#include "view/TitleBand.h"
 #include "view/ViewState.h"
 #include "view/ViewWidgets.h"
 
@@ -21,11 +23,16 @@ void DrawPlainDate(long x, long stripWidth, const WSCstring& text, const char* c
 
 }  // namespace
 
+long TitleDateX() {
+  if (title_name.getChars() == 0) return 220;
+  return 170 + std::min(13 * SjisBytes(title_name), 430L);
+}
+
 void DrawTitle_Today() {
   const long x = TitleDateX();
   const bool english = title_language == 1;
 
-  if (bp_switch_flag != 0) {
+  if (SelectedPeriod() != 0) {
     // A past period: the date the report was printed on, in red.
     if (english) {
       DrawPlainDate(x, 10 * SjisBytes(title_date_en), title_date_en, "#FF0000");

@@ -8,10 +8,15 @@
 #include "view/ViewCoord.h"
 #include "view/ViewWidgets.h"
 
-namespace {
+constinit const ToggleFlag kToggleFlags[kToggleFlagCount] = {
+    {905, &font2_vtog, &huge_num},          {900, &font_vtog, &huge_font},
+    {907, &font3_vtog, &huge_ppv},          {910, &cno_vtog, &cno_invisible},
+    {912, &enrlvl_vtog, &enrlvl_invisible}, {914, &qv_vtog, &qv_invisible},
+    {916, &active_vtog, &active_invisible}, {909, &ones_own_child_btn, &ones_own_child},
+    {918, &gpv_vtog, &gpv_invisible},       {920, &bpCal_vtog, &bp_cal_invisible},
+};
 
-constexpr long long kLeftMargin = 45;
-constexpr long long kTitleBand = 75;
+namespace {
 
 struct Preset {
   long code;
@@ -36,21 +41,6 @@ struct Stretch {
 constexpr Stretch kStretches[] = {
     {510, 0, 1, 0, 0},  {520, 0, -1, 0, 0},  {530, 0, 0, 0, 1},
     {540, 0, 0, 0, -1}, {570, 0, -5, 0, -5}, {580, 0, 5, 0, 5},
-};
-
-// Display flags with the toggle each copies and its view code.
-struct ToggleFlag {
-  long code;
-  WSCvtoggle** toggle;
-  bool* flag;
-};
-
-const ToggleFlag kToggleFlags[] = {
-    {900, &font_vtog, &huge_font},    {905, &font2_vtog, &huge_num},
-    {907, &font3_vtog, &huge_ppv},    {909, &ones_own_child_btn, &ones_own_child},
-    {910, &cno_vtog, &cno_invisible}, {912, &enrlvl_vtog, &enrlvl_invisible},
-    {914, &qv_vtog, &qv_invisible},   {916, &active_vtog, &active_invisible},
-    {918, &gpv_vtog, &gpv_invisible}, {920, &bpCal_vtog, &bp_cal_invisible},
 };
 
 long toggleStatus(WSCvtoggle* toggle) {
@@ -91,7 +81,7 @@ void applyPreset(const Preset& p) {
   view_scope.right = p.rightNum * pix_width / p.rightDen;
   const unsigned long long m = tree.Out_maximum_of_column();
   offsetx = m <= p.narrowColumns ? centredOffsetX(m) : kLeftMargin;
-  offsety = kTitleBand;
+  offsety = kTitleBandHeight;
   switchEnlargedFonts(p.enlarged);
   keepAsFirstPage();
 }
@@ -104,7 +94,7 @@ void applyWholeTree() {
   } else {
     view_scope.bottom = h_pix2draw(660);
   }
-  offsety = kTitleBand;
+  offsety = kTitleBandHeight;
   const unsigned long long m = tree.Out_maximum_of_column();
   if (m > 19) {
     view_scope.right = mdev_width;
@@ -181,10 +171,10 @@ void ChangeScale(long code) {
       offsetx -= 10;
       return;
     case 810:
-      offsety += pix_height - kTitleBand;
+      offsety += pix_height - kTitleBandHeight;
       return;
     case 820:
-      offsety -= pix_height - kTitleBand;
+      offsety -= pix_height - kTitleBandHeight;
       return;
     case 830:
       offsetx += pix_width;
@@ -211,6 +201,6 @@ void PageSelect(long code) {
   const long r = code / 1000;
   const long c = (code % 1000) / 10;
   if (r < 1 || r > 3 || c < 1 || c > 10) return;
-  offsety = default_offsety - (r - 1) * (pix_height - kTitleBand);
+  offsety = default_offsety - (r - 1) * (pix_height - kTitleBandHeight);
   offsetx = default_offsetx - (c - 1) * pix_width;
 }

@@ -4,6 +4,19 @@
 
 #include "view/ViewState.h"
 
+class WSCvtoggle;
+
+// The display toggles that copy their state into a flag, each with the view
+// code its procedure sends, in the order a reset switches them off.
+// (eDate_vtog, code 922, sets the number info_switch_flag.)
+struct ToggleFlag {
+  long code;
+  WSCvtoggle** toggle;
+  bool* flag;
+};
+constexpr int kToggleFlagCount = 10;
+extern const ToggleFlag kToggleFlags[kToggleFlagCount];
+
 // Applies one view code: presets (0, 50..200), stretch and zoom (510..580),
 // scrolling (710..840) and the display toggles (900..922). Other codes change
 // nothing.

@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "view/AreaDraw.h"
 #include "view/ViewState.h"
 
 namespace {
 
-// The width of the title band, which every page repeats.
-constexpr long long kTitleBand = 75;
 // Pixels of one page that columns and rows may fill.
 constexpr long long kPageColumnsPixels = 1320;
 constexpr long long kPageRowsPixels = 848;
@@ -167,21 +164,6 @@ long long column2Offset(unsigned long long column) {
 
 long long row2Offset(unsigned long long row) {
   const unsigned long long rpp = RowsPerPage();
-  return pagedShift(row / rpp,
-                    view_scope.bottom - 60 * static_cast<long long>(rpp) - h_pix2draw(kTitleBand));
-}
-
-void DrawCls() {
-  AreaFore("#ffffff");
-  AreaRect(0, 0, pix_width, pix_height, true);
-  AreaFore("#000000");
-}
-
-void DrawMarginCls() {
-  AreaFore("#ffffff");
-  AreaRect(0, 0, pix_width, 10, true);
-  AreaRect(0, pix_height - 10, pix_width, 10, true);
-  AreaRect(0, 0, 10, pix_height, true);
-  AreaRect(pix_width - 10, 0, 10, pix_height, true);
-  AreaFore("#000000");
+  return pagedShift(row / rpp, view_scope.bottom - 60 * static_cast<long long>(rpp) -
+                                   h_pix2draw(kTitleBandHeight));
 }

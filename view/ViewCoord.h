@@ -1,7 +1,7 @@
 // Draw units and pixels. The tree is laid out in draw units (60 per row or
 // column step) and shown in the drawing area's pixels through view_scope and
 // the offsets (view/ViewState.h). Every function here reads the geometry in
-// force at the moment of the call; none divides by zero.
+// force at the moment of the call; none divides by zero, and none draws.
 #pragma once
 
 // A line segment in pixels: first end (x1, y1), second end (x2, y2).
@@ -48,8 +48,3 @@ long long row2Offset(unsigned long long row);
 // Columns and rows that one page holds at the current scale (at least 1).
 unsigned long long ColumnsPerPage();
 unsigned long long RowsPerPage();
-
-// White picture; fore colour black again.
-void DrawCls();
-// A white frame 10 pixels wide over the picture's edges.
-void DrawMarginCls();

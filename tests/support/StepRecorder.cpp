@@ -59,26 +59,18 @@ std::vector<std::string> linesFrom(const std::vector<std::string>& lines, std::s
 }
 
 void standardViewState() {
-  pix_width = 1448;
-  pix_height = 1024;
-  view_scope = {0, 1024, 0, 1448};
-  offsetx = default_offsetx = 45;
-  offsety = default_offsety = 75;
+  ResetViewState(1448, 1024);
   bp_switch_flag = 0;
   title_language = 0;
   huge_font = huge_num = huge_ppv = ones_own_child = false;
   cno_invisible = enrlvl_invisible = qv_invisible = active_invisible = false;
   gpv_invisible = bp_cal_invisible = false;
-  info_switch_flag = 0;
-  ma_invisible = true;
   title_caution_flag = false;
   for (auto& column : page_tbl)
     std::fill(std::begin(column), std::end(column), false);
   for (auto& column : page_btn_num)
     std::fill(std::begin(column), std::end(column), 0);
   title_page_max = 0;
-  for (bool& flag : calc_gpv_flag)
-    flag = false;
 }
 
 }  // namespace support

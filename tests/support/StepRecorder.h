@@ -19,9 +19,11 @@ DrawRecorder recordStep(const std::function<void()>& step);
 // That drawing area, for running a step outside an expose run.
 WSCvdrawingArea* stepArea();
 
-// The view values of the standard view: an area of 1448 × 1024 shown 1:1 at
-// the first page's offsets, every display flag off, the current period
-// selected, Japanese captions, no Master met yet, no caution, no pages.
+// The view values of the standard view: the program's reset of the view
+// state for an area of 1448 × 1024 (shown 1:1 at the first page's offsets,
+// no Master met yet, empty calendars), and as the display widgets would
+// leave it: every display flag off, the current period selected; Japanese
+// captions, no caution, no pages.
 void standardViewState();
 
 // The lines that contain `part`.

@@ -13,11 +13,11 @@
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/WSCvtoggle.h"
 #include "toolkit/WSGFreadTextFile.h"
+#include "view/AreaDraw.h"
 #include "view/AssociateBox.h"
 #include "view/CellLine.h"
 #include "view/PageTable.h"
 #include "view/ViewAction.h"
-#include "view/ViewCoord.h"
 #include "view/ViewState.h"
 #include "view/ViewWidgets.h"
 

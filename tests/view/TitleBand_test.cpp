@@ -10,6 +10,7 @@
 #include "tree/BpCalender.h"
 #include "view/BadgeLegend.h"
 #include "view/TitleBand.h"
+#include "view/TitleToday.h"
 #include "view/ViewState.h"
 
 namespace {
