@@ -6,6 +6,7 @@
 
 #include "toolkit/PaintSink.h"
 #include "toolkit/WSCstring.h"
+#include "toolkit/private/HexColour.h"
 #include "toolkit/qt/DrawingAreaPeer.h"
 
 namespace {
@@ -13,29 +14,6 @@ namespace {
 constexpr long long kMin16 = -32768;
 constexpr long long kMax16 = 32767;
 constexpr long long kMaxSize16 = 65535;
-
-// "#rrggbb" (either case) as 0xRRGGBB; false for any other text.
-bool parseColor(const char* text, unsigned long* rgb) {
-  if (!text || text[0] != '#') return false;
-  unsigned long v = 0;
-  for (int i = 1; i <= 6; ++i) {
-    const char c = text[i];
-    int d;
-    if (c >= '0' && c <= '9') {
-      d = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-      d = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-      d = c - 'A' + 10;
-    } else {
-      return false;
-    }
-    v = v * 16 + static_cast<unsigned long>(d);
-  }
-  if (text[7] != '\0') return false;
-  *rgb = v;
-  return true;
-}
 
 std::string utf8Of(const char* text, long encoding) {
   if (!text) return {};
@@ -77,11 +55,11 @@ void WSCvdrawingArea::propertyChanged(const std::string& name, const WSCvariant&
 // ---- state of the run
 
 void WSCvdrawingArea::setForeColor(const char* color) {
-  if (state_->exposing) parseColor(color, &state_->paint.fore);
+  if (state_->exposing) tk::parseHexColour(color, &state_->paint.fore);
 }
 
 void WSCvdrawingArea::setBackColor(const char* color) {
-  if (state_->exposing) parseColor(color, &state_->paint.back);
+  if (state_->exposing) tk::parseHexColour(color, &state_->paint.back);
 }
 
 void WSCvdrawingArea::setLineWidth(unsigned char width) {

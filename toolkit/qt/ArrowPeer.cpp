@@ -3,6 +3,7 @@
 
 #include "toolkit/WSCvarrow.h"
 #include "toolkit/qt/ButtonPeers.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/Routed.h"
 
@@ -38,10 +39,9 @@ class ArrowPeer : public tk::PeerOf<QToolButton> {
       // A face of the style sheet hides the style's focus look: the focus is
       // then shown as a frame in the highlight colour.
       const std::string focus = "QToolButton:focus { border: 2px solid " +
-                                palette.color(QPalette::Highlight).name().toStdString() + "; }";
-      button_->setStyleSheet(face.empty()
-                                 ? QString()
-                                 : QString::fromStdString("QToolButton { " + face + " } " + focus));
+                                tk::colourName(palette.color(QPalette::Highlight)) + "; }";
+      button_->setStyleSheet(face.empty() ? QString()
+                                          : tk::toQString("QToolButton { " + face + " } " + focus));
     } else {
       tk::PeerOf<QToolButton>::apply(name, value);
     }

@@ -13,6 +13,7 @@
 
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCvtoggle.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/Routed.h"
 
@@ -46,7 +47,7 @@ class ButtonPeer : public PeerOf<W> {
   using PeerOf<W>::PeerOf;
   void apply(const std::string& name, const WSCvariant& value) override {
     if (name == "labelString") {
-      this->qt()->setText(QString::fromStdString(value.toText()));
+      this->qt()->setText(toQString(value.toText()));
     } else if (label_.take(name, value)) {
       this->qt()->update();
     } else {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/PainterSink.h"
 
 namespace tk {
@@ -58,7 +59,7 @@ unsigned long DrawingAreaPeer::pixelAt(long x, long y) const {
 }
 
 bool DrawingAreaPeer::savePicture(const char* pngPath) const {
-  return !picture_.isNull() && picture_.save(QString::fromUtf8(pngPath), "PNG");
+  return !picture_.isNull() && picture_.save(toQString(pngPath), "PNG");
 }
 
 }  // namespace tk

@@ -10,6 +10,7 @@
 
 #include "toolkit/WSGFdeviceInitialize.h"
 #include "toolkit/WSGFloadFontData.h"
+#include "toolkit/qt/Convert.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::vector<AppFont>& fonts() {
 
 QString installedFace(const QString& face) {
   for (const FaceMap& m : kFaces)
-    if (face == QString::fromUtf8(m.name)) return QString::fromUtf8(m.installed);
+    if (face == tk::toQString(m.name)) return tk::toQString(m.installed);
   return face;
 }
 
@@ -57,14 +58,14 @@ QFont makeFont(const QString& face, int height, int weight, bool italic, bool un
 
 const AppFont& fallback() {
   static const AppFont f{
-      makeFont(QString::fromUtf8(kFaces[0].name), kFallbackHeight, 400, false, false, false, true),
+      makeFont(tk::toQString(kFaces[0].name), kFallbackHeight, 400, false, false, false, true),
       kFallbackHeight};
   return f;
 }
 
 // Reads one specification; false when it does not have its fourteen fields.
 bool parseSpec(const char* spec, AppFont* out) {
-  const QStringList fields = QString::fromUtf8(spec).split(QLatin1Char(','));
+  const QStringList fields = tk::toQString(spec).split(QLatin1Char(','));
   if (fields.size() < 14) return false;
   const auto number = [&](int i) { return std::abs(fields[i].trimmed().toInt()); };
   const int height = number(0);
@@ -128,5 +129,5 @@ WSGFfontFace WSGFfontFaceOf(long n) {
   const QFontMetrics metrics(font);
   const bool fixed =
       metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
-  return {info.family().toStdString(), tk::applicationFontHeight(n), fixed};
+  return {tk::toUtf8(info.family()), tk::applicationFontHeight(n), fixed};
 }

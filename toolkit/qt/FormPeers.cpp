@@ -3,6 +3,7 @@
 
 #include "toolkit/WSCform.h"
 #include "toolkit/WSCtform.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/WidgetPeer.h"
 
@@ -40,7 +41,7 @@ class TitledPeer : public tk::WidgetPeer {
   void apply(const std::string& name, const WSCvariant& value) override {
     if (!widget()) return;
     if (name == "titleString") {
-      box_->setTitle(QString::fromStdString(value.toText()));
+      box_->setTitle(tk::toQString(value.toText()));
     } else {
       tk::WidgetPeer::apply(name, value);
     }

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPalette>
 #include <algorithm>
 #include <cstdio>
 
 #include "toolkit/WSCwindow.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace tk {
@@ -88,24 +88,6 @@ void setShadowType(QFrame* frame, long type) {
   }
 }
 
-QColor colourFromName(const std::string& name) {
-  const QPalette palette = QApplication::palette();
-  if (name == "DEF1") {
-    const QColor face = palette.color(QPalette::Button);
-    return QColor(std::min(255, face.red() + 16), std::min(255, face.green() + 16),
-                  std::min(255, face.blue() + 16));
-  }
-  if (name == "DEF12") {
-    const QColor bar = palette.color(QPalette::Midlight);
-    return QColor(bar.red() * 31 / 32, bar.green() * 31 / 32, bar.blue() * 31 / 32);
-  }
-  if (name.size() == 7 && name[0] == '#') {
-    const QColor c(QString::fromStdString(name));
-    if (c.isValid()) return c;
-  }
-  return {};
-}
-
 std::string gradationStyle(long gradation, const QColor& face) {
   // Start and end points of the gradient in the box's unit square.
   static const int points[9][4] = {{0, 0, 0, 0}, {0, 0, 1, 1}, {1, 0, 0, 1},
@@ -118,8 +100,7 @@ std::string gradationStyle(long gradation, const QColor& face) {
   char style[200];
   std::snprintf(style, sizeof style,
                 "background: qlineargradient(x1:%d, y1:%d, x2:%d, y2:%d, stop:0 %s, stop:1 %s);",
-                p[0], p[1], p[2], p[3], light.name().toStdString().c_str(),
-                dark.name().toStdString().c_str());
+                p[0], p[1], p[2], p[3], colourName(light).c_str(), colourName(dark).c_str());
   return style;
 }
 

@@ -1,6 +1,7 @@
 // The Qt side shared by the toolkit's windows and forms: a frame that lays
 // its children out by their anchors when it is resized, the frame styles,
-// the toolkit's colour names, and the keyboard focus links.
+// the gradient faces, and the keyboard focus links. The toolkit's colour
+// names are read in toolkit/qt/Convert.h.
 #pragma once
 
 #include <QColor>
@@ -44,11 +45,6 @@ std::vector<const char*> followedNames(const char* const* base,
 
 // "shadowType": -1 none, 0 out, 1 in, 2 etched out, 3 etched in, 4 border.
 void setShadowType(QFrame* frame, long type);
-
-// "#rrggbb", or a default colour name of the toolkit ("DEF1": the button face
-// lightened by 16 in each component; "DEF12": the scroll-bar colour darkened
-// to 31/32). Anything else gives an invalid colour.
-QColor colourFromName(const std::string& name);
 
 // The colour gradient "gradation" (0 none, 1 top-left to bottom-right, 2
 // top-right to bottom-left, 3 bottom-left to top-right, 4 bottom-right to

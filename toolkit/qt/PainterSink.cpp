@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Fonts.h"
 
 namespace tk {
@@ -379,8 +380,7 @@ const std::vector<QStaticText>& PainterSink::shapedLines(int font, const QFont& 
     kept = 0;
     return shapedLines(font, qfont, utf8);
   }
-  const QStringList split =
-      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).split(QLatin1Char('\n'));
+  const QStringList split = toQString(utf8).split(QLatin1Char('\n'));
   std::vector<QStaticText> lines;
   lines.reserve(static_cast<size_t>(split.size()));
   for (const QString& line : split) {

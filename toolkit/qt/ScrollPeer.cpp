@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "toolkit/WSCscrForm.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/WidgetPeer.h"
 

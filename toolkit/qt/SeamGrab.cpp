@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "toolkit/WStestSeam.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace tk::seam {
@@ -37,7 +38,7 @@ ShownImage grabShown(WSCbase* widget) {
 
 bool saveShownPng(WSCbase* widget, const std::string& path) {
   const QImage image = shown(widget);
-  return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+  return !image.isNull() && image.save(toQString(path), "PNG");
 }
 
 }  // namespace tk::seam

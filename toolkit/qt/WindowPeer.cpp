@@ -5,6 +5,7 @@
 #include "toolkit/WSCwindow.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/WidgetPeer.h"
 
@@ -33,7 +34,7 @@ class WindowPeer : public tk::WidgetPeer {
   void apply(const std::string& name, const WSCvariant& value) override {
     if (!widget()) return;
     if (name == "titleString") {
-      widget()->setWindowTitle(QString::fromStdString(value.toText()));
+      widget()->setWindowTitle(tk::toQString(value.toText()));
     } else if (name == "shadowType") {
       tk::setShadowType(frame_, value.toLong());
     } else {

@@ -12,6 +12,7 @@
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
 #include "toolkit/private/TestSeamState.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/EventLoops.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/Routed.h"
@@ -50,7 +51,7 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
       showLater();
       step();
     } else if (name == "titleString") {
-      qt()->setWindowTitle(QString::fromStdString(value.toText()));
+      qt()->setWindowTitle(tk::toQString(value.toText()));
     } else if (name == "cancel") {
       cancel_->setVisible(value.toLong() != 0);
     } else if (name == "x" || name == "y" || name == "width" || name == "height") {
@@ -125,7 +126,7 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
   void show() {
     showPending_ = false;
     meter_->setValue(static_cast<int>(shown_.percent));
-    label_->setText(QString::fromStdString(shown_.label));
+    label_->setText(tk::toQString(shown_.label));
   }
 
   // The stored values may already be ahead of what is shown: a loading
