@@ -7,7 +7,6 @@
 #include "toolkit/PaintSink.h"
 #include "toolkit/WSCstring.h"
 #include "toolkit/private/HexColour.h"
-#include "toolkit/qt/DrawingAreaPeer.h"
 
 namespace {
 
@@ -36,10 +35,6 @@ WSCvdrawingArea::~WSCvdrawingArea() = default;
 
 long WSCvdrawingArea::initialize() {
   return WSCbase::initialize();
-}
-
-std::unique_ptr<tk::WidgetPeer> WSCvdrawingArea::makePeer() {
-  return std::make_unique<tk::DrawingAreaPeer>(this);
 }
 
 WSCvariant WSCvdrawingArea::defaultProperty(const std::string& name) const {
@@ -244,25 +239,4 @@ void WSCvdrawingArea::exposeInto(PaintSink* sink) {
 
 bool WSCvdrawingArea::inExpose() const {
   return state_->exposing;
-}
-
-void WSCvdrawingArea::redraw() {
-  // A redraw asked for by an expose procedure would start the same run
-  // again, without end: the run under way already paints the picture.
-  if (state_->exposing) return;
-  if (auto* p = static_cast<tk::DrawingAreaPeer*>(peer())) {
-    p->compose();
-  } else {
-    exposeInto(nullptr);
-  }
-}
-
-unsigned long WSCvdrawingArea::pixelAt(long x, long y) const {
-  const auto* p = static_cast<const tk::DrawingAreaPeer*>(peer());
-  return p ? p->pixelAt(x, y) : 0;
-}
-
-bool WSCvdrawingArea::savePicture(const char* pngPath) const {
-  const auto* p = static_cast<const tk::DrawingAreaPeer*>(peer());
-  return p && pngPath && p->savePicture(pngPath);
 }

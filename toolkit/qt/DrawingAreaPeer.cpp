@@ -63,3 +63,30 @@ bool DrawingAreaPeer::savePicture(const char* pngPath) const {
 }
 
 }  // namespace tk
+
+// The Qt parts of the drawing area's model.
+
+std::unique_ptr<tk::WidgetPeer> WSCvdrawingArea::makePeer() {
+  return std::make_unique<tk::DrawingAreaPeer>(this);
+}
+
+void WSCvdrawingArea::redraw() {
+  // A redraw asked for by an expose procedure would start the same run
+  // again, without end: the run under way already paints the picture.
+  if (inExpose()) return;
+  if (auto* p = static_cast<tk::DrawingAreaPeer*>(peer())) {
+    p->compose();
+  } else {
+    exposeInto(nullptr);
+  }
+}
+
+unsigned long WSCvdrawingArea::pixelAt(long x, long y) const {
+  const auto* p = static_cast<const tk::DrawingAreaPeer*>(peer());
+  return p ? p->pixelAt(x, y) : 0;
+}
+
+bool WSCvdrawingArea::savePicture(const char* pngPath) const {
+  const auto* p = static_cast<const tk::DrawingAreaPeer*>(peer());
+  return p && pngPath && p->savePicture(pngPath);
+}
