@@ -38,12 +38,18 @@ class PeerOf : public WidgetPeer {
   template <class Signal>
   void route(Signal signal, long trigger) {
     WSCbase* owner = this->owner();
-    QObject::connect(qt(), signal, qt(), [owner, trigger] { owner->runProcedures(trigger); });
+    routeTo(signal, [owner, trigger] { owner->runProcedures(trigger); });
   }
   // Each emission of `signal` calls `handler` with the signal's arguments.
   template <class Signal, class Handler>
   void routeTo(Signal signal, Handler handler) {
-    QObject::connect(qt(), signal, qt(), std::move(handler));
+    routeTo(qt(), signal, std::move(handler));
+  }
+  // The same for a signal of `sender`, a part of the Qt widget (a dialog's
+  // button, ...); the route ends with the widget.
+  template <class Sender, class Signal, class Handler>
+  void routeTo(Sender* sender, Signal signal, Handler handler) {
+    QObject::connect(sender, signal, qt(), std::move(handler));
   }
   // Events of `type` go to `handler` instead of W.
   void routeEvent(QEvent::Type type, std::function<void(QEvent*)> handler) {

@@ -33,11 +33,11 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     layout->addWidget(label_);
     layout->addWidget(meter_);
     layout->addWidget(cancel_, 0, Qt::AlignRight);
-    QObject::connect(cancel_, &QPushButton::clicked, qt(), [this] { qt()->close(); });
-    qt()->onEvent = [this](QEvent* e) {
-      if (e->type() == QEvent::Hide) hidden();
+    routeTo(cancel_, &QPushButton::clicked, [this] { qt()->close(); });
+    routeEventIf(QEvent::Hide, [this](QEvent*) {
+      hidden();
       return false;
-    };
+    });
   }
 
   void apply(const std::string& name, const WSCvariant& value) override {
