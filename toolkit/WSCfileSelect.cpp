@@ -1,5 +1,7 @@
 #include "toolkit/WSCfileSelect.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -29,9 +31,15 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   explicit FilePeer(WSCbase* owner) : tk::PeerOf<QFileDialog>(owner) {
     // The same dialog on every desktop, and one the tests can run headless.
     qt()->setOption(QFileDialog::DontUseNativeDialog, true);
-    qt()->setFileMode(QFileDialog::ExistingFile);
+    // Any name the user confirms is the program's to judge: a missing file
+    // gets the program's own message, not the dialog's.
+    qt()->setFileMode(QFileDialog::AnyFile);
     qt()->setAcceptMode(QFileDialog::AcceptOpen);
     routeTo(&QFileDialog::finished, [this](int result) { loop_.exit(result); });
+    // The name completer may bring its list up again once a folder listing
+    // arrives, after the dialog is gone: its list shows only with the dialog.
+    for (QCompleter* completer : qt()->findChildren<QCompleter*>())
+      if (QWidget* list = completer->popup()) list->installEventFilter(&popupGuard_);
   }
 
   void apply(const std::string& name, const WSCvariant& value) override {
@@ -55,6 +63,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     owner()->setVisible(true);
     const int result = loop_.exec();
     if (owner()->getVisible()) owner()->setVisible(false);
+    closeOwnPopups();
     const QStringList chosen = qt()->selectedFiles();
     if (result != QDialog::Accepted || chosen.isEmpty()) return 0;
     return takePath(owner(), chosen.front().toStdString());
@@ -68,6 +77,30 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
  private:
+  // Nothing the dialog opened outlives it: the name completer's list (a
+  // window of its own, without a parent) and any list or menu of its children.
+  void closeOwnPopups() {
+    for (QCompleter* completer : qt()->findChildren<QCompleter*>())
+      if (completer->popup()) completer->popup()->hide();
+    for (QWidget* child : qt()->findChildren<QWidget*>())
+      if (child->isWindow() && child->isVisible()) child->hide();
+  }
+
+  // Hides a popup that comes up while the dialog is not shown.
+  class PopupGuard : public QObject {
+   public:
+    explicit PopupGuard(QWidget* dialog) : dialog_(dialog) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      if (e->type() == QEvent::Show && !dialog_->isVisible())
+        QMetaObject::invokeMethod(watched, "hide", Qt::QueuedConnection);
+      return false;
+    }
+
+   private:
+    QWidget* dialog_;
+  };
+
+  PopupGuard popupGuard_{qt()};
   tk::NestedLoop loop_;
 };
 

@@ -6,9 +6,11 @@
 // "modal" (1: the other windows take no input while it is up).
 //
 // popup() runs a nested event loop until the user confirms or cancels. It
-// answers 1 only when the user confirmed a non-empty file name; then
-// "dirName" and "fileName" hold the chosen folder and name. Any other end
-// answers 0 and leaves both as they were.
+// answers 1 only when the user confirmed a non-empty file name, whether or
+// not such a file exists; then "dirName" and "fileName" hold the chosen
+// folder and name. Any other end answers 0 and leaves both as they were.
+// Nothing the dialog opened (the name completer's list, ...) stays on screen
+// after it.
 //
 // For tests and tools, WStestSeam.h can queue the answer of the next popup().
 #pragma once

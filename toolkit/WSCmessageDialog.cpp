@@ -7,107 +7,132 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "toolkit/WSCwindow.h"
 #include "toolkit/private/TestSeamState.h"
 #include "toolkit/qt/EventLoops.h"
-#include "toolkit/qt/Frames.h"
+#include "toolkit/qt/Fonts.h"
 #include "toolkit/qt/GuiLock.h"
 #include "toolkit/qt/Routed.h"
 
 namespace {
 
-class MessagePeer : public tk::PeerOf<QDialog> {
+// The message as the dialog's properties give it now.
+tk::seam::ShownMessage messageOf(const WSCbase& dialog) {
+  return {dialog.getProperty("titleString").toText(), dialog.getProperty("labelString").toText(),
+          dialog.getProperty("width").toLong(), dialog.getProperty("height").toLong(),
+          dialog.getProperty("cancel").toLong()};
+}
+
+// The window of one popup(): the message as it was when the popup began, and
+// the popup's own nested loop, which ends when the window is hidden.
+class MessageWindow : public tk::Routed<QDialog> {
  public:
-  explicit MessagePeer(WSCbase* owner)
-      : tk::PeerOf<QDialog>(owner),
-        label_(new QLabel(qt())),
-        ok_(new QPushButton(QStringLiteral("OK"), qt())),
-        cancel_(new QPushButton(QStringLiteral("Cancel"), qt())) {
-    qt()->setModal(false);
-    label_->setAlignment(Qt::AlignCenter);
+  MessageWindow(const WSCmessageDialog* owner, const tk::seam::ShownMessage& message)
+      : owner_(owner), message_(message), ok_(new QPushButton(QStringLiteral("OK"), this)) {
+    setModal(false);
+    setWindowTitle(QString::fromStdString(message.title));
+    auto* label = new QLabel(QString::fromStdString(message.label), this);
+    label->setAlignment(Qt::AlignCenter);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setVisible(message.cancel != 0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
+    buttons->addWidget(cancel);
     buttons->addStretch();
-    auto* layout = new QVBoxLayout(qt());
-    layout->addWidget(label_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label, 1);
     layout->addLayout(buttons);
     ok_->setDefault(true);
-    QObject::connect(ok_, &QPushButton::clicked, qt(), [this] { finish(1); });
-    QObject::connect(cancel_, &QPushButton::clicked, qt(), [this] { finish(0); });
-    qt()->onEvent = [this](QEvent* e) {
-      if (e->type() == QEvent::Hide && loop_.running()) loop_.exit(0);
+    QObject::connect(ok_, &QPushButton::clicked, this, [this] { finish(1); });
+    QObject::connect(cancel, &QPushButton::clicked, this, [this] { finish(0); });
+    // A window the window system only unmaps (minimised) still shows its
+    // message: only a hide of our own, or a close, ends the popup.
+    onEvent = [this](QEvent* e) {
+      if (e->type() == QEvent::Hide && !e->spontaneous()) loop_.exit(answer_);
       return false;
     };
+    windows().push_back(this);
+  }
+  ~MessageWindow() override { std::erase(windows(), this); }
+  MessageWindow(const MessageWindow&) = delete;
+  MessageWindow& operator=(const MessageWindow&) = delete;
+
+  // Shows the window at `where` and waits until it is closed. Answers 1 for
+  // OK, 0 otherwise.
+  int run(const QRect& where) {
+    setGeometry(where);
+    show();
+    return loop_.exec();
   }
 
-  void apply(const std::string& name, const WSCvariant& value) override {
-    if (!widget()) return;
-    if (name == "labelString") {
-      label_->setText(QString::fromStdString(value.toText()));
-    } else if (name == "titleString") {
-      qt()->setWindowTitle(QString::fromStdString(value.toText()));
-    } else if (name == "cancel") {
-      cancel_->setVisible(value.toLong() != 0);
-    } else {
-      tk::PeerOf<QDialog>::apply(name, value);
-    }
-  }
+  void pressOk() { ok_->click(); }
+  const WSCmessageDialog* owner() const { return owner_; }
+  const tk::seam::ShownMessage& message() const { return message_; }
 
-  long popup() {
-    const long answer = tk::seam::messageAnswer();
-    if (answer >= 0) {
-      tk::seam::recordMessage(
-          {owner()->getProperty("titleString").toText(),
-           owner()->getProperty("labelString").toText(), owner()->getProperty("width").toLong(),
-           owner()->getProperty("height").toLong(), owner()->getProperty("cancel").toLong()});
-      return answer;
-    }
-    if (tk::closing()) return 0;
-    if (owner()->getProperty("defaultPosition").toLong() != 0) centre();
-    owner()->setVisible(true);
-    const int code = loop_.exec();
-    if (owner()->getVisible()) owner()->setVisible(false);
-    return code;
-  }
-
- protected:
-  const char* const* followed() const override {
-    static const std::vector<const char*> names = tk::followedNames(
-        tk::PeerOf<QDialog>::followed(), {"titleString", "labelString", "cancel"});
-    return names.data();
+  // Every popup's window that exists, oldest first.
+  static std::vector<MessageWindow*>& windows() {
+    static std::vector<MessageWindow*> all;
+    return all;
   }
 
  private:
   void finish(int code) {
-    loop_.exit(code);
-    owner()->setVisible(false);
+    answer_ = code;
+    hide();
   }
 
-  // Centred on the main window, or on the screen when none is shown.
-  void centre() {
-    QRect around;
-    for (WSCmainWindow* w : WSCmainWindow::instances()) {
-      if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) {
-        around = w->peer()->widget()->frameGeometry();
-        break;
-      }
-    }
-    if (around.isNull() && QGuiApplication::primaryScreen())
-      around = QGuiApplication::primaryScreen()->availableGeometry();
-    const long w = owner()->getProperty("width").toLong();
-    const long h = owner()->getProperty("height").toLong();
-    owner()->setProperty("x", static_cast<long>(around.center().x() - w / 2));
-    owner()->setProperty("y", static_cast<long>(around.center().y() - h / 2));
-  }
-
-  QLabel* label_;
+  const WSCmessageDialog* owner_;
+  tk::seam::ShownMessage message_;
   QPushButton* ok_;
-  QPushButton* cancel_;
+  int answer_ = 0;
   tk::NestedLoop loop_;
 };
+
+// Centred on the main window, or on the screen when none is shown.
+QPoint centredAt(long width, long height) {
+  QRect around;
+  for (WSCmainWindow* w : WSCmainWindow::instances()) {
+    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) {
+      around = w->peer()->widget()->frameGeometry();
+      break;
+    }
+  }
+  if (around.isNull() && QGuiApplication::primaryScreen())
+    around = QGuiApplication::primaryScreen()->availableGeometry();
+  return {static_cast<int>(around.center().x() - width / 2),
+          static_cast<int>(around.center().y() - height / 2)};
+}
+
+// Where a popup's window goes: a window placed exactly over one still on
+// screen would hide that message, so it steps down and right past it.
+QRect placeFor(const WSCbase& dialog, long width, long height) {
+  QPoint at = dialog.getProperty("defaultPosition").toLong() != 0
+                  ? centredAt(width, height)
+                  : QPoint(static_cast<int>(dialog.getProperty("x").toLong()),
+                           static_cast<int>(dialog.getProperty("y").toLong()));
+  constexpr int kStep = 24;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const MessageWindow* w : MessageWindow::windows()) {
+      if (w->isVisible() && w->pos() == at) {
+        at += QPoint(kStep, kStep);
+        moved = true;
+      }
+    }
+  }
+  return {at, QSize(static_cast<int>(std::max(width, 0L)), static_cast<int>(std::max(height, 0L)))};
+}
+
+std::vector<MessageWindow*> shownWindows() {
+  std::vector<MessageWindow*> shown;
+  for (MessageWindow* w : MessageWindow::windows())
+    if (w->isVisible()) shown.push_back(w);
+  return shown;
+}
 
 }  // namespace
 
@@ -116,13 +141,23 @@ WSCmessageDialog::WSCmessageDialog(WSCbase* parent, const char* name) : WSCbase(
 WSCmessageDialog::~WSCmessageDialog() = default;
 
 long WSCmessageDialog::popup() {
-  auto* p = static_cast<MessagePeer*>(peer());
-  return p ? p->popup() : 0;
+  const tk::seam::ShownMessage message = messageOf(*this);
+  const long answer = tk::seam::messageAnswer();
+  if (answer >= 0) {
+    tk::seam::recordMessage(message);
+    return answer;
+  }
+  if (tk::closing()) return 0;
+  tk::attachGuiThread();
+  MessageWindow window(this, message);
+  if (getProperty("font").isSet())
+    window.setFont(tk::applicationFont(getProperty("font").toLong()));
+  return window.run(placeFor(*this, message.width, message.height));
 }
 
 std::unique_ptr<tk::WidgetPeer> WSCmessageDialog::makePeer() {
-  tk::attachGuiThread();
-  return std::make_unique<MessagePeer>(this);
+  // Each popup() makes its own window; the dialog itself has none.
+  return nullptr;
 }
 
 WSCvariant WSCmessageDialog::defaultProperty(const std::string& name) const {
@@ -137,7 +172,12 @@ WSCvariant WSCmessageDialog::defaultProperty(const std::string& name) const {
 }
 
 void WSCmessageDialog::propertyChanged(const std::string& name, const WSCvariant& value) {
-  tk::runOnGui([&] { WSCbase::propertyChanged(name, value); });
+  // Hiding the dialog closes every window its popups show.
+  if (name != "vis" || value.toLong() != 0) return;
+  tk::runOnGui([this] {
+    for (MessageWindow* w : shownWindows())
+      if (w->owner() == this) w->hide();
+  });
 }
 
 WSCmessageDialog* WSGIappMessageDialog() {
@@ -149,3 +189,24 @@ WSCmessageDialog* WSGIappMessageDialog() {
   }();
   return dialog;
 }
+
+namespace tk::seam {
+
+std::vector<ShownMessage> messageWindows() {
+  std::vector<ShownMessage> shown;
+  for (const MessageWindow* w : shownWindows())
+    shown.push_back(w->message());
+  return shown;
+}
+
+void pressMessageOk(std::size_t index) {
+  const std::vector<MessageWindow*> shown = shownWindows();
+  if (index < shown.size()) shown[index]->pressOk();
+}
+
+void closeMessageWindow(std::size_t index) {
+  const std::vector<MessageWindow*> shown = shownWindows();
+  if (index < shown.size()) shown[index]->close();
+}
+
+}  // namespace tk::seam

@@ -4,9 +4,15 @@
 // "defaultPosition" (1: centred on the main window; 0: at "x", "y"),
 // "cancel" (1: a cancel button next to OK).
 //
-// popup() shows it and runs a nested event loop until it is closed. It is
-// not modal: other windows keep taking input meanwhile. Answers 1 for OK,
-// 0 for cancel, closing the window, or the main window being closed.
+// popup() shows the message in a window of its own and runs a nested event
+// loop until that window is closed. It is not modal: other windows keep
+// taking input meanwhile, so a popup() may come while others run. Each shows
+// the properties as they were at its call and stays readable until the user
+// closes it; a window placed exactly over another steps aside. Nested loops
+// return innermost first: a popup whose window was closed returns once the
+// popups begun after it have returned. Answers 1 for OK, 0 for cancel,
+// closing the window, or the main window being closed. Setting "vis" to 0
+// closes every window of the dialog.
 #pragma once
 
 #include "toolkit/WSCbase.h"

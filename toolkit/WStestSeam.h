@@ -3,7 +3,9 @@
 // until a test sets it; the program never calls it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,10 @@ class WSCbase;
 namespace tk::seam {
 
 // Windows and keys as the user would work them: close a window through the
-// window system, give a widget the keyboard focus, press a key on the widget
-// that has it ("Tab", "Backtab", "Up", "Down", "Left", "Right", "Return").
+// window system, give a widget the keyboard focus (a window passes it on to
+// its own focus widget, as when the window system activates it), press a key
+// on the widget that has it ("Tab", "Backtab", "Up", "Down", "Left", "Right",
+// "Return").
 void closeWindow(WSCbase* window);
 void setFocus(WSCbase* widget);
 WSCbase* focusWidget();
@@ -78,5 +82,28 @@ struct ShownImage {
 ShownImage grabShown(WSCbase* widget);
 // Writes the same picture to a PNG file; false when it cannot.
 bool saveShownPng(WSCbase* widget, const std::string& path);
+
+// Acting as the user while dialogs run their nested loops (GUI thread only).
+//
+// `step` runs as the user's next action once the innermost running nested
+// loop is a dialog waiting for the user (not a progress dialog's loop, not
+// one asked to end) and has handled the events pending. Steps run one at a
+// time, in the order given; a step may itself open a dialog.
+void whenIdle(std::function<void()> step);
+// Outside every nested loop: runs the front waiting step now. Answers
+// whether one ran.
+bool runWaitingStep();
+// The top-level windows on screen, each as its title, or "(popup)" for a
+// popup list or menu.
+std::vector<std::string> windowsOnScreen();
+// Types `text` into the widget that has the keyboard focus, key by key.
+void typeText(const std::string& text);
+// The message dialog's windows on screen, oldest first, each as it shows
+// its message.
+std::vector<ShownMessage> messageWindows();
+// The index-th window of messageWindows(): its OK pressed, or closed through
+// the window system.
+void pressMessageOk(std::size_t index);
+void closeMessageWindow(std::size_t index);
 
 }  // namespace tk::seam

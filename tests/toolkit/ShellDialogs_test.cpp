@@ -2,11 +2,14 @@
 // services of the application: file-system check, cursor table, locale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/ToolkitApp.h"
@@ -16,8 +19,6 @@
 #include "toolkit/WSCmessageDialog.h"
 #include "toolkit/WSCprform.h"
 #include "toolkit/WSCvdrawingArea.h"
-#include "toolkit/WSDappDev.h"
-#include "toolkit/WSDthread.h"
 #include "toolkit/WSGFloadMouseCursorData.h"
 #include "toolkit/WStestSeam.h"
 
@@ -100,23 +101,92 @@ TEST(ShellDialogsTest, MessageDialogKeepsItsPropertiesBetweenUses) {
   EXPECT_EQ(shown[1].cancel, 0);
 }
 
-void* closeMessage(WSDthread*, void*) {
-  WSGIappDev()->lock();
-  tk::seam::closeWindow(WSGIappMessageDialog());
-  WSGIappDev()->unlock();
-  return nullptr;
+// Popups that begin while others run: each keeps its own window with the
+// message it was given, and the loops return innermost first.
+TEST(ShellDialogsTest, MessagePopupsWhileOthersRunKeepTheirOwnWindows) {
+  support::toolkitApp();
+  tk::seam::setMessageAnswer(-1);
+  WSCmessageDialog* dialog = WSGIappMessageDialog();
+  std::vector<std::pair<std::string, long>> returned;
+  auto popup = [&](const char* text) {
+    dialog->setPropertyV("labelString", text);
+    returned.emplace_back(text, dialog->popup());
+  };
+  auto labels = [] {
+    std::vector<std::string> shown;
+    for (const tk::seam::ShownMessage& m : tk::seam::messageWindows())
+      shown.push_back(m.label);
+    return shown;
+  };
+  tk::seam::whenIdle([&] {
+    EXPECT_EQ(labels(), std::vector<std::string>{"first"});
+    tk::seam::whenIdle([&] {
+      EXPECT_EQ(labels(), (std::vector<std::string>{"first", "second"}));
+      tk::seam::whenIdle([&] {
+        // The first window is gone; its popup waits for the second.
+        EXPECT_EQ(labels(), std::vector<std::string>{"second"});
+        EXPECT_TRUE(returned.empty());
+        tk::seam::closeMessageWindow(0);
+      });
+      tk::seam::pressMessageOk(0);
+    });
+    popup("second");
+  });
+  popup("first");
+  EXPECT_EQ(returned, (std::vector<std::pair<std::string, long>>{{"second", 0}, {"first", 1}}));
+  EXPECT_TRUE(tk::seam::messageWindows().empty());
+  EXPECT_FALSE(dialog->getVisible());
 }
 
-TEST(ShellDialogsTest, MessageDialogRunsItsLoopUntilClosed) {
+// The real file dialog, typed into as a user would: any confirmed name comes
+// back, and nothing the dialog opened stays on screen after Return.
+TEST(ShellDialogsTest, FileDialogTakesATypedNameAndLeavesNothingBehind) {
   support::toolkitApp();
-  WSCmessageDialog* dialog = WSGIappMessageDialog();
-  std::unique_ptr<WSDthread> closer(WSDthread::getNewInstance());
-  closer->setFunction(closeMessage);
-  ASSERT_EQ(closer->createThread(nullptr), 1);
-  dialog->setPropertyV("labelString", "closed by the window system");
-  EXPECT_EQ(dialog->popup(), 0);
-  EXPECT_FALSE(dialog->getVisible());
-  closer->join();
+  const auto dir = std::filesystem::temp_directory_path() / "tessimo_shell_typed";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "report.htm") << "x";
+  std::ofstream(dir / "report2.htm") << "x";
+  const struct {
+    const char* what;
+    std::string typed;
+    const char* name;
+    long lists;  // completer lists up while the name is typed
+  } cases[] = {
+      {"existing", (dir / "report.htm").string(), "report.htm", 1},
+      {"missing", (dir / "none.htm").string(), "none.htm", 0},
+  };
+  tk::seam::clearFileAnswers();
+  const std::vector<std::string> before = tk::seam::windowsOnScreen();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A dialog of its own, so the keys go where a first popup puts them.
+    WSCfileSelect own(nullptr, "typedInto");
+    own.initialize();
+    WSCfileSelect* dialog = &own;
+    dialog->setPropertyV("dirName", dir.string().c_str());
+    dialog->setPropertyV("fileName", "");
+    dialog->setPropertyV("maskFileName", "htm");
+    // Return closes the completer's list when it is up, and then the dialog.
+    std::function<void()> pressReturn = [&] {
+      if (!dialog->getVisible()) return;
+      tk::seam::whenIdle(pressReturn);
+      tk::seam::pressKey("Return");
+    };
+    tk::seam::whenIdle([&] {
+      tk::seam::setFocus(dialog);
+      tk::seam::typeText(c.typed);
+      // The completer lists the names beginning with what was typed.
+      const std::vector<std::string> shown = tk::seam::windowsOnScreen();
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), "(popup)"), c.lists);
+      tk::seam::whenIdle(pressReturn);
+    });
+    EXPECT_EQ(dialog->popup(), 1);
+    while (tk::seam::runWaitingStep()) {
+    }
+    EXPECT_EQ(dialog->getProperty("fileName").toText(), c.name);
+    EXPECT_EQ(tk::seam::windowsOnScreen(), before);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 std::vector<std::string> g_exposed;

@@ -24,4 +24,7 @@ bool workingCloseAhead();
 // Printing: the PDF file to print to instead of the dialog, or "".
 std::string printToPdf();
 
+// A nested loop began or ended: a waiting step may be due.
+void nestedLoopsChanged();
+
 }  // namespace tk::seam

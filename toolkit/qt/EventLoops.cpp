@@ -1,10 +1,13 @@
 #include "toolkit/qt/EventLoops.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "toolkit/WSCwindow.h"
+#include "toolkit/private/TestSeamState.h"
 #include "toolkit/qt/GuiLock.h"
 #include "toolkit/qt/WidgetPeer.h"
 
@@ -29,10 +32,13 @@ int NestedLoop::exec() {
   attachGuiThread();
   activeLoops().push_back(this);
   running_ = true;
+  exitAsked_ = false;
+  seam::nestedLoopsChanged();
   const int code = loop_.exec();
   running_ = false;
   auto& loops = activeLoops();
   loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
+  seam::nestedLoopsChanged();
   return programClosing ? 0 : code;
 }
 
@@ -60,6 +66,7 @@ int NestedLoop::execFrames() {
   running_ = false;
   auto& loops = activeLoops();
   loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
+  seam::nestedLoopsChanged();
   return programClosing ? 0 : exitCode_;
 }
 
@@ -68,6 +75,8 @@ void NestedLoop::exit(int code) {
     exitAsked_ = true;
     exitCode_ = code;
   } else if (running_) {
+    // Returns once the loops entered above this one have returned.
+    exitAsked_ = true;
     loop_.exit(code);
   } else {
     pending_ = true;
@@ -107,4 +116,55 @@ bool closing() {
   return programClosing;
 }
 
+bool innermostLoopWaitsForUser() {
+  return !activeLoops().empty() && activeLoops().back()->waitsForUser();
+}
+
+bool noNestedLoop() {
+  return activeLoops().empty();
+}
+
 }  // namespace tk
+
+// The test seam's steps taken as the user inside running loops.
+namespace tk::seam {
+namespace {
+
+std::deque<std::function<void()>>& waitingSteps() {
+  static std::deque<std::function<void()>> steps;
+  return steps;
+}
+
+void runDueStep() {
+  if (waitingSteps().empty() || !innermostLoopWaitsForUser()) return;
+  std::function<void()> step = std::move(waitingSteps().front());
+  waitingSteps().pop_front();
+  step();
+}
+
+// Asks the running loop to try the front step once it handled what is
+// pending; a loop that begins or ends asks again.
+void askForStep() {
+  if (!waitingSteps().empty()) QTimer::singleShot(0, QCoreApplication::instance(), runDueStep);
+}
+
+}  // namespace
+
+void nestedLoopsChanged() {
+  askForStep();
+}
+
+void whenIdle(std::function<void()> step) {
+  waitingSteps().push_back(std::move(step));
+  askForStep();
+}
+
+bool runWaitingStep() {
+  if (waitingSteps().empty() || !noNestedLoop()) return false;
+  std::function<void()> step = std::move(waitingSteps().front());
+  waitingSteps().pop_front();
+  step();
+  return true;
+}
+
+}  // namespace tk::seam

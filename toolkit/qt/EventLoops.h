@@ -1,5 +1,9 @@
 // The toolkit's nested event loops (the dialogs' popup()) and the main loop,
 // and what closing the main window does to them.
+//
+// Nested loops stack: a loop entered while another runs must return before
+// the one below it can, whatever order they were asked to end in. A loop
+// asked to end while loops above it run returns as soon as they have.
 #pragma once
 
 #include <QEventLoop>
@@ -18,6 +22,9 @@ class NestedLoop {
   int execFrames();
   void exit(int code);
   bool running() const { return running_; }
+  // Runs, is not asked to end and is not a frame-by-frame loop: a dialog
+  // waiting for the user.
+  bool waitsForUser() const { return running_ && !framed_ && !exitAsked_; }
 
  private:
   QEventLoop loop_;
@@ -28,5 +35,10 @@ class NestedLoop {
   bool pending_ = false;
   int pendingCode_ = 0;
 };
+
+// The innermost running nested loop waits for the user (false when none runs).
+bool innermostLoopWaitsForUser();
+// No nested loop runs.
+bool noNestedLoop();
 
 }  // namespace tk

@@ -52,6 +52,13 @@ ShowWatch& showWatch() {
   return watch;
 }
 
+// Where a key goes: an open popup list or menu takes the keyboard, as the
+// window system gives it to it.
+QWidget* keyTarget() {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+  return focused();
+}
+
 }  // namespace
 
 void watchWindowShows(bool on) {
@@ -78,7 +85,8 @@ void setFocus(WSCbase* widget) {
   if (!w) return;
   focusWindow = w->window();
   focusWindow->activateWindow();
-  w->setFocus(Qt::OtherFocusReason);
+  // A window given the focus passes it on to its own focus widget.
+  if (w != focusWindow || !w->focusWidget()) w->setFocus(Qt::OtherFocusReason);
 }
 
 WSCbase* focusWidget() {
@@ -93,7 +101,7 @@ void pressKey(const char* key) {
   } keys[] = {{"Tab", Qt::Key_Tab},      {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up},
               {"Down", Qt::Key_Down},    {"Left", Qt::Key_Left},       {"Right", Qt::Key_Right},
               {"Return", Qt::Key_Return}};
-  QWidget* target = focused();
+  QWidget* target = keyTarget();
   if (!target || !key) return;
   for (const auto& k : keys) {
     if (std::strcmp(k.name, key) != 0) continue;
@@ -105,6 +113,27 @@ void pressKey(const char* key) {
     QApplication::sendEvent(target, &release);
     return;
   }
+}
+
+void typeText(const std::string& text) {
+  QWidget* target = keyTarget();
+  if (!target) return;
+  for (const QChar c : QString::fromStdString(text)) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+std::vector<std::string> windowsOnScreen() {
+  std::vector<std::string> shown;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    shown.push_back(w->windowType() == Qt::Popup ? std::string("(popup)")
+                                                 : w->windowTitle().toStdString());
+  }
+  return shown;
 }
 
 }  // namespace tk::seam
