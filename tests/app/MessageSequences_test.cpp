@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/FileOpen.h"
+#include "app/LoadBusy.h"
 #include "app/TessimoMain.h"
 #include "app/TessimoWin.h"
 #include "support/ProgramWindow.h"
