@@ -53,4 +53,7 @@ std::vector<WorkingStep> takeWorkingSteps();
 // the print dialog (empty: show the dialog again).
 void setPrintToPdf(const std::string& path);
 
+// Windows: the title of a window as the window system has it.
+std::string windowTitle(WSCbase* window);
+
 }  // namespace tk::seam

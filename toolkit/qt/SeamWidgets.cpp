@@ -69,4 +69,9 @@ void pressKey(const char* key) {
   }
 }
 
+std::string windowTitle(WSCbase* window) {
+  QWidget* w = qtOf(window);
+  return w ? w->window()->windowTitle().toStdString() : std::string();
+}
+
 }  // namespace tk::seam
