@@ -17,7 +17,7 @@
 namespace {
 
 const char kVersionLabel[] = " 1.0";
-const char kCredit[] = "Tessimo - downline tree viewer";
+const char kCredit[] = "Tessimo downline viewer";
 const char* const kFurtherCredits[] = {
     "Reads saved genealogy reports and tab-separated exports.",
     "Built with Qt 6 and iconv.",

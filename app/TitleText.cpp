@@ -1,8 +1,10 @@
 #include "app/TitleText.h"
 
 #include "app/TessimoMain.h"
+#include "app/TessimoWin.h"
 #include "data/MonthNames.h"
 #include "data/TextNumber.h"
+#include "toolkit/WSCmainWindow.h"
 #include "tree/BpDate.h"
 #include "view/ViewState.h"
 
@@ -127,6 +129,8 @@ void setWindowTitle(bool japanese) {
   } else {
     title_text << title_bp << " " << title_browse_time;
   }
+  // Without a main window (the tree drawn alone) only the texts are built.
+  if (tessimo_win) tessimo_win->setPropertyV("titleString", title_text.getString(WS_EN_UTF8));
 }
 
 }  // namespace

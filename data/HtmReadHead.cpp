@@ -69,12 +69,13 @@ bool findStyleAndTitle(TextCursor& c, const ReportStyle& s) {
   return c.seek("ユニラテラル系図") || !s.titleRequired;
 }
 
-// Drops to the owner cell: the first bold cell, of either form, whose own
-// text holds the control-number caption, so that a bold cell before it (a
-// caption of the report, say) is passed over. When no cell holds the caption
-// within its bounds, the first bold cell, read as far as the caption lies.
-// Each form's next cell is searched for only once the probe has passed it.
-bool seekOwnerCell(TextCursor& c, const ReportStyle& s) {
+// Drops to the first bold cell, of either form, whose own text (what follows
+// its opening tag's ">") `holds`, so that bold cells before it (captions of
+// the report, say) are passed over. When no cell holds it within its bounds,
+// drops to the first bold cell. Each form's next cell is searched for only
+// once the probe has passed it.
+template <typename Holds>
+bool seekBoldCell(TextCursor& c, const ReportStyle& s, Holds&& holds) {
   TextCursor probe = c;
   std::size_t next[2];
   for (int k = 0; k < 2; ++k)
@@ -82,8 +83,8 @@ bool seekOwnerCell(TextCursor& c, const ReportStyle& s) {
   for (;;) {
     const std::size_t cell = std::min(next[0], next[1]);
     if (!probe.moveTo(cell) || !probe.dropPast(">")) break;
-    if (ownerName(probe.until(s.cellEnd), nullptr)) return c.moveTo(cell);
-    // A cell that starts inside this one holds no caption either.
+    if (holds(probe)) return c.moveTo(cell);
+    // A cell that starts inside this one holds nothing either.
     if (!probe.seek(s.cellEnd)) break;
     for (int k = 0; k < 2; ++k) {
       if (next[k] != TextCursor::npos && next[k] < probe.offset())
@@ -91,6 +92,20 @@ bool seekOwnerCell(TextCursor& c, const ReportStyle& s) {
     }
   }
   return c.seekFirst(s.boldCell);
+}
+
+// The owner cell holds the control-number caption; the cell of the date of
+// the information ends with the date's cut marker.
+bool seekOwnerCell(TextCursor& c, const ReportStyle& s) {
+  return seekBoldCell(
+      c, s, [&](const TextCursor& cell) { return ownerName(cell.until(s.cellEnd), nullptr); });
+}
+
+bool seekInfoDateCell(TextCursor& c, const ReportStyle& s) {
+  return seekBoldCell(c, s, [&](const TextCursor& cell) {
+    const std::string_view text = cell.until(s.cellEnd);
+    return cell.rest().substr(0, text.size() + s.cellEnd.size()).ends_with(s.infoCut);
+  });
 }
 
 bool readOwner(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
@@ -113,11 +128,12 @@ void readReportTime(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
   d.reportTime = utf8(time);
 }
 
-// The date of the information, in the next bold cell of either form.
-// Cutting before replacing the first two "&nbsp;" gives the same text:
-// neither marker can overlap the other.
+// The date of the information, in the next bold cell that ends with the
+// date's marker, past bold captions before it. Cutting before replacing the
+// first two "&nbsp;" gives the same text: neither marker can overlap the
+// other.
 void readInfoDate(TextCursor& c, const ReportStyle& s, HtmDataSet& d) {
-  c.seekFirst(s.boldCell);
+  seekInfoDateCell(c, s);
   c.dropPast(">");
   const std::string spaced = textops::ReplaceAll(c.until(s.infoCut), "&nbsp;", " ", 2);
   d.infoDate = utf8(textops::CutAt(textops::StripBlanks(textops::RemoveLineFeeds(spaced)), "  "));

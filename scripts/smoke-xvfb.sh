@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a real X server (Xvfb), finds its main window,
-# takes a screenshot that must not be blank, closes the window as a window
-# manager would and expects the program to end with exit code 0. With a
+# checks its start-up title (the name and the version), takes a screenshot
+# that must not be blank, closes the window as a window manager would and
+# expects the program to end with exit code 0. With a
 # REPORT it then starts the program again, opens the report through the real
 # file dialog and closes the main window while the rows load: the program must
 # still end with exit code 0.
@@ -15,6 +16,10 @@ source "$(dirname "$0")/xvfb-lib.sh"
 start_xvfb
 trap stop_xvfb EXIT
 start_program "$program" || exit 1
+
+title=$(xdotool getwindowname "$window")
+echo "smoke: window title \"$title\""
+[[ "$title" =~ ^Tessimo\ [0-9] ]] || { echo "smoke: not the start-up title" >&2; exit 1; }
 
 import -window "$window" "$shot"
 colours=$(identify -format '%k' "$shot")

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <algorithm>
 
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/private/TestSeamState.h"
@@ -64,13 +63,10 @@ long WSCprform::prdraw() {
 
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
-  // The work area fitted to the printable area, proportions kept, centred.
+  // The work area stretched to the printable area, each axis on its own.
   const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double scale = std::min(static_cast<double>(page.width()) / static_cast<double>(workW),
-                                static_cast<double>(page.height()) / static_cast<double>(workH));
-  painter.translate((page.width() - static_cast<double>(workW) * scale) / 2,
-                    (page.height() - static_cast<double>(workH) * scale) / 2);
-  painter.scale(scale, scale);
+  painter.scale(static_cast<double>(page.width()) / static_cast<double>(workW),
+                static_cast<double>(page.height()) / static_cast<double>(workH));
   painter.translate(-static_cast<double>(prop(this, "workX")),
                     -static_cast<double>(prop(this, "workY")));
 

@@ -4,8 +4,8 @@
 // prdraw() shows the system print dialog; unless the user cancels it prints
 // one page in landscape ("orientation" 0; 1 is portrait) on which the
 // drawing areas among the form's children run their expose procedures once
-// more, the work area scaled to fit the printable area of the page with its
-// proportions kept and centred. Answers 1 when a page was printed, 0 when
+// more, the work area stretched to the printable area of the page (each
+// axis scaled on its own). Answers 1 when a page was printed, 0 when
 // the dialog was cancelled or nothing could be printed.
 //
 // For tests and tools, WStestSeam.h can send the next prdraw() to a PDF file

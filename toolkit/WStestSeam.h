@@ -106,4 +106,7 @@ std::vector<ShownMessage> messageWindows();
 void pressMessageOk(std::size_t index);
 void closeMessageWindow(std::size_t index);
 
+// Windows: the title of a window as the window system has it.
+std::string windowTitle(WSCbase* window);
+
 }  // namespace tk::seam

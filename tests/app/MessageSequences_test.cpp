@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/FileOpen.h"
 #include "app/LoadBusy.h"
 #include "app/TessimoMain.h"
 #include "app/TessimoWin.h"

@@ -3,15 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "app/TessimoMain.h"
+#include "app/TessimoWin.h"
+#include "support/Fixtures.h"
+#include "support/ProgramWindow.h"
+#include "support/ReportFiles.h"
 #include "support/Tables.h"
+#include "toolkit/WSCmainWindow.h"
+#include "toolkit/WSCvbtn.h"
+#include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WStestSeam.h"
+#include "tree/TreeData.h"
+#include "view/BoxText.h"
 
 namespace {
 
 // Sets the header texts that the title texts are made from; the rest of the
-// table stays empty.
+// table stays empty. The program's main window is there to take the title.
 class TitleTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    support::freshProgram();
     support::resetReadState();
     title_language = 0;
   }
@@ -42,6 +53,7 @@ TEST_F(TitleTextTest, JapaneseExample) {
   EXPECT_EQ(title_text.utf8(),
             "Tessimo: BP2015-06 2015年06月05日09時05分現在の情報 (ﾄﾙﾊﾞﾛ使用時刻 2015/06/05 10:12)");
   EXPECT_EQ(title_text.getEncoding(), WS_EN_UTF8);
+  EXPECT_EQ(tk::seam::windowTitle(tessimo_win), title_text.utf8());
 }
 
 TEST_F(TitleTextTest, EnglishExample) {
@@ -54,6 +66,7 @@ TEST_F(TitleTextTest, EnglishExample) {
   EXPECT_EQ(title_date_en.utf8(), "June 5");
   EXPECT_EQ(title_browse_time.utf8(), "2015/06/05 9:05:00");
   EXPECT_EQ(title_text.utf8(), "Tessimo: BP2015-06 2015/06/05 9:05:00");
+  EXPECT_EQ(tk::seam::windowTitle(tessimo_win), title_text.utf8());
 }
 
 TEST_F(TitleTextTest, DateOfTheInformation) {
@@ -162,6 +175,43 @@ TEST_F(TitleTextTest, EmptyHeaderGivesTheFallbacks) {
   title_language = 1;
   setWindowTitleStr();
   EXPECT_EQ(title_text.utf8(), "Tessimo: BP ");
+}
+
+// The window title as the window system shows it, after each open through
+// the main window's buttons: a failed open keeps the title of the last file.
+TEST_F(TitleTextTest, WindowTitleFollowsEachOpenedFile) {
+  const struct {
+    WSCbase* button;
+    std::string file;
+    const char* title;
+  } opens[] = {
+      {htm_open_btn, support::fixturePath("html_upper_caption.htm"),
+       "Tessimo: BP2015-06 2015年06月05日09時05分現在の情報 (ﾄﾙﾊﾞﾛ使用時刻 2015/06/05 10:12)"},
+      {qeld_open_btn, support::scratchDir() + "/missing.QELD",
+       "Tessimo: BP2015-06 2015年06月05日09時05分現在の情報 (ﾄﾙﾊﾞﾛ使用時刻 2015/06/05 10:12)"},
+      {qeld_open_btn, support::fixturePath("qeld_normal.QELD"),
+       "Tessimo: BP2015-06 2015/06/27 9:05:00"},
+      {htm_open_btn, support::fixturePath("html_nodata.htm"),
+       "Tessimo: BP2015-06 2015/06/27 9:05:00"},
+  };
+  for (const auto& o : opens) {
+    support::openThrough(o.button, o.file);
+    EXPECT_EQ(tk::seam::windowTitle(tessimo_win), o.title) << o.file;
+  }
+}
+
+// The credit line stands in a 173 × 20 frame of the title band in font 0,
+// whose captions the band estimates at up to 7 pixels a Shift_JIS byte. In
+// the picture, the columns just inside the frame's sides stay white: a text
+// too wide for the frame is cut there.
+TEST_F(TitleTextTest, CreditLineFitsItsFrame) {
+  EXPECT_LE(SjisBytes(title_cm) * 7, 173) << title_cm.utf8();
+
+  support::openThrough(htm_open_btn, support::fixturePath("html_upper_caption.htm"));
+  ASSERT_GT(tree.OutDataNum(), 0);
+  for (const long x : {141L, 142L, 143L, 310L, 311L, 312L})
+    for (long y = 30; y < 49; ++y)
+      EXPECT_EQ(view_area->pixelAt(x, y), 0xffffffu) << x << ", " << y;
 }
 
 }  // namespace

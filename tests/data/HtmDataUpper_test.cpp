@@ -130,6 +130,50 @@ TEST_F(UpperReportTest, OptionalReportTitleAndOwnerCellForms) {
   }
 }
 
+TEST_F(UpperReportTest, ReportWithABoldCaptionBeforeTheDateCell) {
+  LoadFixture("html_upper_caption.htm");
+  ASSERT_TRUE(dat.HtmDataRead());
+  EXPECT_EQ(dat.ownerName.utf8(), "YAMADA HANAKO");
+  EXPECT_EQ(dat.infoDate.utf8(), "2015/06/05, 9:05");
+  EXPECT_EQ(dat.businessPeriod.utf8(), "2015-06");
+  EXPECT_EQ(dat.OutDataNum(), 2);
+}
+
+// The date is the bold cell, of either form, that ends with the date's
+// marker: bold cells before it are passed over whatever their form.
+TEST_F(UpperReportTest, DateCellAmongOtherBoldCells) {
+  const std::string dateRow =
+      "<TR><TD class=bodyBold width=300>2015/06/27,&nbsp;10:00&nbsp;現在の情報</TD></TR>\n";
+  struct Case {
+    const char* what;
+    std::string rows;
+  } cases[] = {
+      {"date cell alone", dateRow},
+      {"date cell with a height",
+       "<TR><TD class=bodyBold height=20>2015/06/27,&nbsp;10:00&nbsp;"
+       "現在の情報</TD></TR>\n"},
+      {"caption with a height before a date with a width",
+       "<TR><TD class=bodyBold height=18>ダウンライン</TD></TR>" + dateRow},
+      {"caption with a width before a date with a height",
+       "<TR><TD class=bodyBold width=70>ダウンライン</TD></TR><TR><TD class=bodyBold "
+       "height=20>2015/06/27,&nbsp;10:00&nbsp;現在の情報</TD></TR>\n"},
+      {"two captions",
+       "<TR><TD class=bodyBold height=18>A</TD><TD class=bodyBold width=9>B</TD>"
+       "</TR>" +
+           dateRow},
+  };
+  for (const Case& c : cases) {
+    dat.Format();
+    std::string text = renderReport(numberedReport(TagStyle::Upper, 1));
+    text.replace(text.find(dateRow), dateRow.size(), c.rows);
+    loadReport(text);
+    EXPECT_TRUE(dat.HtmDataRead()) << c.what;
+    EXPECT_EQ(dat.ownerName.utf8(), "OWNER NAME") << c.what;
+    EXPECT_EQ(dat.infoDate.utf8(), "2015/06/27, 10:00 ") << c.what;
+    EXPECT_EQ(dat.businessPeriod.utf8(), "2015-07") << c.what;
+  }
+}
+
 TEST_F(UpperReportTest, LowerCaseReportThatLostItsHeadIsRefused) {
   // The lower-case stage drops to the report title before it finds no owner
   // cell; the META tag is gone with the head.

@@ -8,6 +8,7 @@
 #include "app/TessimoMain.h"
 #include "app/TessimoStart.h"
 #include "app/TessimoWin.h"
+#include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvarrow.h"
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCvdrawingArea.h"
@@ -49,6 +50,8 @@ void freshProgram() {
   qeld.Format();
   tree.Format();
   title_language = 0;
+  // The start-up title: every opened file replaces it.
+  tessimo_win->setPropertyV("titleString", title_vl.getString(WS_EN_UTF8));
   Initialize();
   // The page buttons as built: a drawn tree renumbers them.
   WSCvbtn* const pages[30] = {

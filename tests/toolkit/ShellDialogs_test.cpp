@@ -21,6 +21,7 @@
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/WSGFloadMouseCursorData.h"
 #include "toolkit/WStestSeam.h"
+#include "zlib.h"
 
 namespace {
 
@@ -202,6 +203,42 @@ std::string readAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Every deflated stream of a PDF, inflated, one after the other.
+std::string inflatedStreams(const std::string& pdf) {
+  std::string out;
+  const std::regex stream(R"(stream\r?\n)");
+  for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), stream); it != std::sregex_iterator();
+       ++it) {
+    const std::size_t from = static_cast<std::size_t>(it->position() + it->length());
+    const std::size_t to = pdf.find("endstream", from);
+    if (to == std::string::npos) break;
+    std::vector<unsigned char> buffer(1 << 20);
+    uLongf size = buffer.size();
+    if (uncompress(buffer.data(), &size, reinterpret_cast<const Bytef*>(pdf.data() + from),
+                   static_cast<uLong>(to - from)) == Z_OK)
+      out.append(reinterpret_cast<const char*>(buffer.data()), size);
+  }
+  return out;
+}
+
+// A matrix "a 0 0 d e f cm" of a page's drawing: x' = a x + e, y' = d y + f.
+struct Scaling {
+  double a, d, e, f;
+  double x(double v) const { return a * v + e; }
+  double y(double v) const { return d * v + f; }
+};
+
+// The matrices set on a page's drawing before `figure`, the page's own first.
+std::vector<Scaling> scalingsBefore(const std::string& content, const std::string& figure) {
+  const std::regex cm(R"((\S+) 0 0 (\S+) (\S+) (\S+) cm)");
+  std::vector<Scaling> out;
+  const auto end = content.begin() + static_cast<long>(content.find(figure));
+  for (auto it = std::sregex_iterator(content.begin(), end, cm); it != std::sregex_iterator(); ++it)
+    out.push_back(
+        {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+  return out;
+}
+
 TEST(ShellDialogsTest, PrintFormWritesOneLandscapePageThroughTheDrawingArea) {
   support::toolkitApp();
   const auto pdf = std::filesystem::temp_directory_path() / "tessimo_shell_print.pdf";
@@ -235,6 +272,21 @@ TEST(ShellDialogsTest, PrintFormWritesOneLandscapePageThroughTheDrawingArea) {
   ASSERT_TRUE(
       std::regex_search(bytes, box, std::regex(R"(/MediaBox\s*\[\s*0\s+0\s+(\d+)\S*\s+(\d+))")));
   EXPECT_GT(std::stol(box[1]), std::stol(box[2])) << "landscape";
+
+  // The work area is stretched to the printable area: its corners land on
+  // the page's margins, the same on opposite sides, on both axes (to within
+  // the printer's pixel, 0.06 points).
+  const std::string content = inflatedStreams(bytes);
+  const std::vector<Scaling> cms = scalingsBefore(content, "10 10 1428 1004 re");
+  ASSERT_EQ(cms.size(), 2u) << content;
+  const Scaling& sheet = cms[0];
+  const Scaling& work = cms[1];
+  const double width = std::stod(box[1]);
+  const double height = std::stod(box[2]);
+  EXPECT_NEAR(sheet.x(work.x(0)), sheet.e, 0.1);
+  EXPECT_NEAR(sheet.x(work.x(1448)), width - sheet.e, 0.1);
+  EXPECT_NEAR(sheet.y(work.y(0)), sheet.f, 0.1);
+  EXPECT_NEAR(sheet.y(work.y(1024)), height - sheet.f, 0.1);
   std::filesystem::remove(pdf);
 }
 

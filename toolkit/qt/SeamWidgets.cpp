@@ -136,4 +136,9 @@ std::vector<std::string> windowsOnScreen() {
   return shown;
 }
 
+std::string windowTitle(WSCbase* window) {
+  QWidget* w = qtOf(window);
+  return w ? w->window()->windowTitle().toStdString() : std::string();
+}
+
 }  // namespace tk::seam
