@@ -34,6 +34,13 @@ class WSCfileSelect : public WSCbase {
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
+
+ private:
+  // The Qt side, with the dialog (toolkit/qt/FilePeer.cpp): shows the dialog
+  // until the user confirms or cancels, true with the confirmed path in
+  // `path`; and the program's working folder, where "dirName" starts.
+  bool askPath(std::string* path);
+  static std::string workingFolder();
 };
 
 // The shared file dialog.

@@ -17,6 +17,10 @@
 
 #include "toolkit/WSCbase.h"
 
+namespace tk::seam {
+struct ShownMessage;  // toolkit/WStestSeam.h
+}
+
 class WSCmessageDialog : public WSCbase {
  public:
   WSCmessageDialog(WSCbase* parent, const char* name);
@@ -28,6 +32,13 @@ class WSCmessageDialog : public WSCbase {
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
+
+ private:
+  // The Qt side, with the windows (toolkit/qt/MessageWindow.cpp): shows
+  // `message` in a window of its own until it is closed, answering 1 for OK
+  // and 0 otherwise; and closes every window of this dialog's popups.
+  long runWindow(const tk::seam::ShownMessage& message);
+  void closeWindows();
 };
 
 // The shared message dialog.

@@ -23,4 +23,10 @@ class WSCprform : public WSCform {
 
  protected:
   WSCvariant defaultProperty(const std::string& name) const override;
+
+ private:
+  // The Qt side, with the printer (toolkit/qt/PrintPage.cpp): prints the
+  // work area of workW x workH pixels as prdraw() says; answers 1 when a page
+  // was printed.
+  long printPage(long workW, long workH);
 };

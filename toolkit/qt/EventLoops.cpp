@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "toolkit/WSCwindow.h"
+#include "toolkit/private/GuiLock.h"
+#include "toolkit/private/ProgramRun.h"
 #include "toolkit/private/TestSeamState.h"
-#include "toolkit/qt/GuiLock.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace tk {

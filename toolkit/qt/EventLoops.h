@@ -1,5 +1,7 @@
-// The toolkit's nested event loops (the dialogs' popup()) and the main loop,
-// and what closing the main window does to them.
+// The toolkit's nested event loops (the dialogs' popup()). The main loop,
+// and what closing the main window does to it and to these loops, are
+// declared in toolkit/private/ProgramRun.h and defined with them in
+// EventLoops.cpp.
 //
 // Nested loops stack: a loop entered while another runs must return before
 // the one below it can, whatever order they were asked to end in. A loop
@@ -7,8 +9,6 @@
 #pragma once
 
 #include <QEventLoop>
-
-#include "toolkit/private/ProgramRun.h"
 
 namespace tk {
 

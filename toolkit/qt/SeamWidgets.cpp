@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "toolkit/WStestSeam.h"
+#include "toolkit/private/GuiLock.h"
+#include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
-#include "toolkit/qt/GuiLock.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace tk::seam {
@@ -118,7 +119,7 @@ void pressKey(const char* key) {
 void typeText(const std::string& text) {
   QWidget* target = keyTarget();
   if (!target) return;
-  for (const QChar c : QString::fromStdString(text)) {
+  for (const QChar c : toQString(text)) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
@@ -131,14 +132,14 @@ std::vector<std::string> windowsOnScreen() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (!w->isVisible()) continue;
     shown.push_back(w->windowType() == Qt::Popup ? std::string("(popup)")
-                                                 : w->windowTitle().toStdString());
+                                                 : toUtf8(w->windowTitle()));
   }
   return shown;
 }
 
 std::string windowTitle(WSCbase* window) {
   QWidget* w = qtOf(window);
-  return w ? w->window()->windowTitle().toStdString() : std::string();
+  return w ? toUtf8(w->window()->windowTitle()) : std::string();
 }
 
 }  // namespace tk::seam
