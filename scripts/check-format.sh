@@ -1,5 +1,23 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of the repository differs from what .clang-format makes of it.
+# Fails when a C++ file of the repository differs from what .clang-format makes of it,
+# or when an include crosses the toolkit's lines: Qt and toolkit/qt/ are included only
+# inside toolkit/qt/, toolkit/private/ only inside toolkit/. The bare Qt program of
+# bench/bare/ is the start-up benchmark's yardstick, outside the program's layers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+status=0
+if git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|"toolkit/qt/)' \
+  -- '*.cpp' '*.h' ':!toolkit/qt/' ':!bench/bare/'; then
+  echo 'error: the lines above include Qt or toolkit/qt/ outside toolkit/qt/;' \
+    'move the Qt side into toolkit/qt/' >&2
+  status=1
+fi
+if git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"toolkit/private/' \
+  -- '*.cpp' '*.h' ':!toolkit/'; then
+  echo 'error: the lines above include toolkit/private/ outside toolkit/;' \
+    'use a public toolkit header' >&2
+  status=1
+fi
+exit "$status"
