@@ -89,14 +89,19 @@ TEST_F(LoadingTest, ClosingTheProgressDialogCancelsWithTheNoDataMessage) {
 // load, as a user pressing them during the load would.
 struct CommandsDuringLoad {
   std::atomic<bool> sawBusy{false};
+  // Set once the open has returned: a load that ended before this thread
+  // saw it is not waited for.
+  std::atomic<bool> openReturned{false};
   long filePopupsDuringLoad = 0;
   long long offsetBefore = 0;
   long long offsetAfter = 0;
 
   static void* run(WSDthread*, void* arg) {
     auto* self = static_cast<CommandsDuringLoad*>(arg);
-    while (!dialog_vis_status.load())
+    while (!dialog_vis_status.load()) {
+      if (self->openReturned.load()) return nullptr;
       std::this_thread::yield();
+    }
     WSDappDev* device = WSGIappDev();
     device->lock();
     if (FileLoadBusy()) {
@@ -125,6 +130,7 @@ TEST_F(LoadingTest, CommandsWaitWhileRowsLoad) {
     dialog_vis_status = false;
     helper->createThread(&commands);
     support::openThrough(htm_open_btn, path);
+    commands.openReturned = true;
     helper->join();
     tk::seam::clearFileAnswers();
     ASSERT_EQ(tree.OutDataNum(), 100);

@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(WindowsExport, ExtensionCharactersInNamesSurvive) {
+TEST(WindowsExportTest, ExtensionCharactersInNamesSurvive) {
   support::resetReadState();
   std::unique_ptr<WSCstring> text = support::loadFixture("qeld_windows_variant.QELD", WS_EN_SJIS);
   ASSERT_TRUE(text);

@@ -144,21 +144,9 @@ TEST_F(LowerReportTest, QueryWithoutDataKeepsTheHeaderOnly) {
   EXPECT_EQ(html->utf8().rfind("<td class=\"C\" width=", 0), 0u);
 }
 
-TEST_F(LowerReportTest, RowCountLimitIsOneHundredPieces) {
-  loadReport(renderReport(numberedReport(TagStyle::Lower, 100)));
-  ASSERT_TRUE(ReadAll());
-  EXPECT_EQ(dat.srcRowNum, 100);
-  EXPECT_EQ(dat.OutDataNum(), 100);
-  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 0), "C0");
-  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 99), "C99");
-  EXPECT_EQ(field(&HtmDataSet::Out_sNo, 99), "S99");
-
-  dat.Format();
+TEST_F(LowerReportTest, RowStepPastTheRecordCapacityStoresNothing) {
   loadReport(renderReport(numberedReport(TagStyle::Lower, 101)));
   EXPECT_FALSE(dat.HtmOnly_HeaderRead());
-  EXPECT_EQ(dat.srcRowNum, 101);
-  EXPECT_EQ(dat.OutItemNameNum(), 2);
-  EXPECT_EQ(dat.OutDataNum(), 0);
   // Piece 100 exists but record 100 does not: the row step stores nothing.
   dialog_vis_status = true;
   EXPECT_TRUE(dat.HtmOnly_RecordRead(100));

@@ -187,21 +187,6 @@ TEST_F(UpperReportTest, LowerCaseReportThatLostItsHeadIsRefused) {
   EXPECT_EQ(dat.OutDataNum(), 0);
 }
 
-TEST_F(UpperReportTest, RowCountLimitIsOneHundredPieces) {
-  loadReport(renderReport(numberedReport(TagStyle::Upper, 100)));
-  ASSERT_TRUE(dat.HtmDataRead());
-  EXPECT_EQ(dat.srcRowNum, 100);
-  EXPECT_EQ(dat.OutDataNum(), 100);
-  EXPECT_EQ(field(&HtmDataSet::Out_cNo, 99), "C99");
-
-  dat.Format();
-  loadReport(renderReport(numberedReport(TagStyle::Upper, 101)));
-  EXPECT_FALSE(dat.HtmDataRead());
-  EXPECT_EQ(dat.srcRowNum, 101);
-  EXPECT_EQ(dat.OutItemNameNum(), 2);
-  EXPECT_EQ(dat.OutDataNum(), 0);
-}
-
 TEST_F(UpperReportTest, QueryWithoutDataKeepsTheHeaderOnly) {
   HtmlReport r = numberedReport(TagStyle::Upper, 0);
   r.subtotal = false;

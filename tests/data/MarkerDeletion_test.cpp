@@ -28,7 +28,7 @@ std::string together(std::string_view text, std::span<const std::string_view> ma
   return out;
 }
 
-TEST(MarkerDeletion, RowMarkersOfBothStyles) {
+TEST(MarkerDeletionTest, RowMarkersOfBothStyles) {
   const struct {
     const char* what;
     std::string text;
@@ -62,7 +62,7 @@ TEST(MarkerDeletion, RowMarkersOfBothStyles) {
   }
 }
 
-TEST(MarkerDeletion, MarkersThatCanOverlapAreDeletedInTurn) {
+TEST(MarkerDeletionTest, MarkersThatCanOverlapAreDeletedInTurn) {
   const std::string_view overlapping[] = {"bc", "ab"};
   EXPECT_EQ(together("abc", overlapping), "a");
   const std::string_view nested[] = {",", "a,b"};
@@ -72,7 +72,7 @@ TEST(MarkerDeletion, MarkersThatCanOverlapAreDeletedInTurn) {
 }
 
 // Texts made of pieces of the markers, so that joins are frequent.
-TEST(MarkerDeletion, SameAsOneAfterTheOtherOnMixedPieces) {
+TEST(MarkerDeletionTest, SameAsOneAfterTheOtherOnMixedPieces) {
   const std::vector<std::string> pieces = {
       "<",    "td",  "><a ", "</", "a>",
       "<BR>", "&nb", "sp;",  ",",  "</td",

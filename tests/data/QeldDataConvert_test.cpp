@@ -51,7 +51,7 @@ const char kMaster[] = "マスター・アソシエート";
 const char kPreferred[] = "プレファード・カスタマー";
 const char kMember[] = "メンバー";
 
-TEST(QeldConvert, EnrolmentLevelLetters) {
+TEST(QeldConvertTest, EnrolmentLevelLetters) {
   // The signature's own level column is empty in the prefix; the column under
   // test is a second one to its right.
   const FieldCase cases[] = {
@@ -79,7 +79,7 @@ TEST(QeldConvert, EnrolmentLevelLetters) {
   checkFieldCases(std::begin(cases), std::end(cases));
 }
 
-TEST(QeldConvert, TerminationMark) {
+TEST(QeldConvertTest, TerminationMark) {
   const FieldCase cases[] = {
       {"TERMINATED", "X", &HtmDataSet::Out_term, "Y"},
       {"TERMINATED", "aXb", &HtmDataSet::Out_term, "Y"},
@@ -94,7 +94,7 @@ TEST(QeldConvert, TerminationMark) {
 // The stored GPV is the column's value plus the PPV already stored for the
 // record. Values and sum stay within the 32-bit range: each value is clamped
 // as a 32-bit strtol clamps, and the sum is clamped, never wrapped.
-TEST(QeldConvert, GpvSums) {
+TEST(QeldConvertTest, GpvSums) {
   const FieldCase cases[] = {
       {"PCPPV\tCGPV", "100\t1200", &HtmDataSet::Out_pcUplineGpv, "1300"},
       {"PCPPV\tCGPV", "\t", &HtmDataSet::Out_pcUplineGpv, "0"},
@@ -119,7 +119,7 @@ TEST(QeldConvert, GpvSums) {
   checkFieldCases(std::begin(cases), std::end(cases));
 }
 
-TEST(QeldConvert, DateColumns) {
+TEST(QeldConvertTest, DateColumns) {
   const FieldCase cases[] = {
       {"AODATE", "06/27/2015", &HtmDataSet::Out_aoDate, "JUN 27 2015"},
       {"NFRDATE", "01/31/2016", &HtmDataSet::Out_nfrDate, "JAN 31 2016"},
@@ -129,7 +129,7 @@ TEST(QeldConvert, DateColumns) {
   checkFieldCases(std::begin(cases), std::end(cases));
 }
 
-TEST(QeldConvert, Mm2Mmm) {
+TEST(QeldConvertTest, Mm2Mmm) {
   struct Case {
     const char* in;
     const char* out;
@@ -149,7 +149,7 @@ TEST(QeldConvert, Mm2Mmm) {
   }
 }
 
-TEST(QeldConvert, ColumnMatching) {
+TEST(QeldConvertTest, ColumnMatching) {
   const FieldCase cases[] = {
       // Only the whole, exact name counts.
       {"NFRDATE2", "06/27/2015", &HtmDataSet::Out_nfrDate, ""},
@@ -173,7 +173,7 @@ TEST(QeldConvert, ColumnMatching) {
 }
 
 // Copied columns and the field each fills.
-TEST(QeldConvert, CopiedColumns) {
+TEST(QeldConvertTest, CopiedColumns) {
   const FieldCase cases[] = {
       {"AOFLAG", "Y", &HtmDataSet::Out_ao, "Y"},
       {"AOAMOUNT", "150", &HtmDataSet::Out_aoAmount, "150"},
@@ -189,7 +189,7 @@ TEST(QeldConvert, CopiedColumns) {
 }
 
 // Header texts come from line 1 only.
-TEST(QeldOwnerLine, HeaderTexts) {
+TEST(QeldOwnerLineTest, HeaderTexts) {
   struct Case {
     const char* columns;  // after the signature
     const char* owner;    // line 1, after the prefix
@@ -230,7 +230,7 @@ TEST(QeldOwnerLine, HeaderTexts) {
   }
 }
 
-TEST(QeldOwnerLine, NameNumberAndCountry) {
+TEST(QeldOwnerLineTest, NameNumberAndCountry) {
   ASSERT_TRUE(readExport(kExportSignature, "1000001\tJP\t山田 太郎\n1000002\tTW\t佐藤 花子"));
   EXPECT_EQ(dat.ownerName.utf8(), "山田 太郎");
   EXPECT_EQ(dat.ownerCNo.utf8(), "1000001");

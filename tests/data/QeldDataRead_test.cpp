@@ -30,7 +30,7 @@ WSCstring sjisBytes(std::string_view bytes) {
   return WSCstring(bytes, WS_EN_SJIS);
 }
 
-class QeldRead : public ::testing::Test {
+class QeldReadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dat.Format();
@@ -57,7 +57,7 @@ class QeldRead : public ::testing::Test {
   }
 };
 
-TEST_F(QeldRead, NormalExportFillsHeaderAndRecords) {
+TEST_F(QeldReadTest, NormalExportFillsHeaderAndRecords) {
   ASSERT_TRUE(readFixture("qeld_normal.QELD"));
   EXPECT_EQ(dat.srcRowNum, 4);
   EXPECT_EQ(dat.OutDataNum(), 4);
@@ -134,7 +134,7 @@ TEST_F(QeldRead, NormalExportFillsHeaderAndRecords) {
   }
 }
 
-TEST_F(QeldRead, TextIsLeftUnchanged) {
+TEST_F(QeldReadTest, TextIsLeftUnchanged) {
   std::unique_ptr<WSCstring> text = support::loadFixture("qeld_normal.QELD", WS_EN_SJIS);
   ASSERT_TRUE(text);
   const std::string before = text->utf8();
@@ -143,7 +143,7 @@ TEST_F(QeldRead, TextIsLeftUnchanged) {
   EXPECT_EQ(text->getEncoding(), WS_EN_SJIS);
 }
 
-TEST_F(QeldRead, FinalLineBreakAddsAnEmptyRecord) {
+TEST_F(QeldReadTest, FinalLineBreakAddsAnEmptyRecord) {
   ASSERT_TRUE(readFixture("qeld_final_newline.QELD"));
   EXPECT_EQ(dat.srcRowNum, 3);
   EXPECT_EQ(dat.OutDataNum(), 3);
@@ -162,7 +162,7 @@ TEST_F(QeldRead, FinalLineBreakAddsAnEmptyRecord) {
 
 // 100 lines after the header are accepted; a 101st line, even the empty one
 // after a final line break, refuses the whole text before anything is stored.
-TEST_F(QeldRead, LineCountLimit) {
+TEST_F(QeldReadTest, LineCountLimit) {
   struct Case {
     const char* what;
     const char* appended;
@@ -193,14 +193,14 @@ TEST_F(QeldRead, LineCountLimit) {
   }
 }
 
-TEST_F(QeldRead, HeaderLineAloneIsRefused) {
+TEST_F(QeldReadTest, HeaderLineAloneIsRefused) {
   EXPECT_FALSE(readFixture("qeld_header_only.QELD"));
   EXPECT_EQ(dat.srcRowNum, 0);
   expectNothingStored();
 }
 
 // Line 0 is the header even when the signature stands only further down.
-TEST_F(QeldRead, SignatureOnlyInALaterLine) {
+TEST_F(QeldReadTest, SignatureOnlyInALaterLine) {
   ASSERT_TRUE(readFixture("qeld_title_line.QELD"));
   EXPECT_EQ(dat.srcRowNum, 2);
   EXPECT_EQ(qeld.OutItemNameNum(), 1);
@@ -210,7 +210,7 @@ TEST_F(QeldRead, SignatureOnlyInALaterLine) {
   EXPECT_EQ(dat.ownerCNo.utf8(), "");
 }
 
-TEST_F(QeldRead, ColumnsPastTheHundredthAreIgnored) {
+TEST_F(QeldReadTest, ColumnsPastTheHundredthAreIgnored) {
   ASSERT_TRUE(readFixture("qeld_wide_header.QELD"));
   EXPECT_EQ(qeld.OutItemNameNum(), 100);
   EXPECT_EQ(columnName(99), "AOFLAG");
@@ -222,7 +222,7 @@ TEST_F(QeldRead, ColumnsPastTheHundredthAreIgnored) {
 
 // Texts that are not exports, or are broken: never a crash, and a refusal
 // leaves nothing behind.
-TEST_F(QeldRead, RefusedTexts) {
+TEST_F(QeldReadTest, RefusedTexts) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -250,7 +250,7 @@ TEST_F(QeldRead, RefusedTexts) {
   EXPECT_FALSE(qeld.QeldDataRead(nullptr));
 }
 
-TEST_F(QeldRead, HeaderAndLineBreakGiveOneEmptyRecord) {
+TEST_F(QeldReadTest, HeaderAndLineBreakGiveOneEmptyRecord) {
   WSCstring text = sjisText((std::string(kExportSignature) + "\tTERMINATED\n").c_str());
   ASSERT_TRUE(qeld.QeldDataRead(&text));
   EXPECT_EQ(dat.srcRowNum, 1);
@@ -262,7 +262,7 @@ TEST_F(QeldRead, HeaderAndLineBreakGiveOneEmptyRecord) {
 
 // Only the columns of this text's own header are read: fields past it are
 // ignored even when an earlier, wider export left more names behind.
-TEST_F(QeldRead, FieldsPastTheHeaderAreIgnoredAfterAWiderExport) {
+TEST_F(QeldReadTest, FieldsPastTheHeaderAreIgnoredAfterAWiderExport) {
   WSCstring wide = sjisText(
       (std::string(kExportSignature) + "\tSPONSORCTLNO\tAOFLAG\n1\tJP\tA\t0\t0\t0\t0\t0\tA\t7\tY")
           .c_str());
@@ -281,7 +281,7 @@ TEST_F(QeldRead, FieldsPastTheHeaderAreIgnoredAfterAWiderExport) {
 
 // Broken bytes inside an otherwise good export: the read goes on, and a bad
 // byte never swallows the tab or line break after it.
-TEST_F(QeldRead, BrokenBytesStayInTheirField) {
+TEST_F(QeldReadTest, BrokenBytesStayInTheirField) {
   const std::string header = std::string(kExportSignature) + "\tSPONSORCTLNO\n";
   struct Case {
     const char* what;
@@ -310,7 +310,7 @@ TEST_F(QeldRead, BrokenBytesStayInTheirField) {
   }
 }
 
-TEST_F(QeldRead, BinaryAroundTheSignatureNeverReadsOutOfBounds) {
+TEST_F(QeldReadTest, BinaryAroundTheSignatureNeverReadsOutOfBounds) {
   const std::string bytes = std::string("\xff\x00\x81\t", 4) + kExportSignature +
                             "\x82\n\x00\xfc\t\t\x80" + "\n" + std::string(300, '\t') + "\xe0";
   WSCstring text = sjisBytes(bytes);
@@ -320,7 +320,7 @@ TEST_F(QeldRead, BinaryAroundTheSignatureNeverReadsOutOfBounds) {
   EXPECT_EQ(field(&HtmDataSet::Out_cNo, 1), "");
 }
 
-TEST(QeldColumnNames, StoreAndReadRules) {
+TEST(QeldColumnNamesTest, StoreAndReadRules) {
   qeld.Format();
   qeld.fileName = "/home/user/UNILATERAL.QELD";
 

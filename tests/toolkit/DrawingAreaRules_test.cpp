@@ -18,7 +18,7 @@ void exposeProc(WSCbase* sender) {
   if (g_draw) g_draw(*static_cast<WSCvdrawingArea*>(sender));
 }
 
-class DrawingAreaRules : public testing::Test {
+class DrawingAreaRulesTest : public testing::Test {
  protected:
   void SetUp() override {
     support::toolkitApp();
@@ -35,7 +35,7 @@ class DrawingAreaRules : public testing::Test {
   WSCvdrawingArea area_{nullptr, "area"};
 };
 
-TEST_F(DrawingAreaRules, NothingReachesASinkOutsideAnExposeRun) {
+TEST_F(DrawingAreaRulesTest, NothingReachesASinkOutsideAnExposeRun) {
   area_.setForeColor("#ff0000");
   area_.drawLine(1, 1, 5, 5);
   area_.drawString(0, 0, 10, 10, 0, 0, "x");
@@ -49,7 +49,7 @@ TEST_F(DrawingAreaRules, NothingReachesASinkOutsideAnExposeRun) {
             std::vector<std::string>{"line 1 2 3 4 fore=#000000 back=#ffffff width=1 hatch=0"});
 }
 
-TEST_F(DrawingAreaRules, StateCarriesOverWithinARunAndStartsFreshInTheNext) {
+TEST_F(DrawingAreaRulesTest, StateCarriesOverWithinARunAndStartsFreshInTheNext) {
   const auto draw = [](WSCvdrawingArea& a) {
     a.drawFillRect(0, 0, 4, 4);
     a.setForeColor("#0064E1");
@@ -71,7 +71,7 @@ TEST_F(DrawingAreaRules, StateCarriesOverWithinARunAndStartsFreshInTheNext) {
   EXPECT_EQ(record(draw), want);
 }
 
-TEST_F(DrawingAreaRules, ShiftJisTextReachesTheSinkAsUtf8) {
+TEST_F(DrawingAreaRulesTest, ShiftJisTextReachesTheSinkAsUtf8) {
   support::DrawRecorder rec;
   g_draw = [](WSCvdrawingArea& a) { a.drawString(0, 0, 9, 9, 0, 2, "\x83\x65", WS_EN_SJIS); };
   area_.exposeInto(&rec);
@@ -85,7 +85,7 @@ struct WideCase {
   std::vector<std::string> ops;  // without the state
 };
 
-TEST_F(DrawingAreaRules, WideCoordinatesAreCutNeverWrapped) {
+TEST_F(DrawingAreaRulesTest, WideCoordinatesAreCutNeverWrapped) {
   const std::vector<WideCase> cases = {
       {"line inside passes", [](auto& a) { a.drawLine(1L, 2L, 300L, 400L); }, {"line 1 2 300 400"}},
       {"line cut keeping its slope",

@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(FontTable, FontsResolveToTheJapaneseFixedPitchFaceAtTheTableHeights) {
+TEST(FontTableTest, FontsResolveToTheJapaneseFixedPitchFaceAtTheTableHeights) {
   support::toolkitApp();
   const int heights[] = {13, 15, 17, 19, 22, 24, 26, 34};
   for (int n = 0; n < 8; ++n) {
@@ -28,7 +28,7 @@ TEST(FontTable, FontsResolveToTheJapaneseFixedPitchFaceAtTheTableHeights) {
   EXPECT_EQ(WSGFfontFaceOf(-1).pixelHeight, 13);
 }
 
-TEST(FontTable, ABadEntryIsReportedAndKeepsTheFallback) {
+TEST(FontTableTest, ABadEntryIsReportedAndKeepsTheFallback) {
   support::toolkitApp();
   const char* const table[] = {"13,0,0,0,400", "0,0,0,0,400,0,0,0,128,3,2,1,1,ＭＳ ゴシック",
                                "21,0,0,0,400,0,0,0,128,3,2,1,1,ＭＳ ゴシック", nullptr};
@@ -47,7 +47,7 @@ void logValue(WSCbase* w) {
 }
 
 // Five radios of one unique group (ids 4 3 2 1 and none) and one free toggle.
-class ToggleGroup : public testing::Test {
+class ToggleGroupTest : public testing::Test {
  protected:
   void SetUp() override {
     support::toolkitApp();
@@ -83,7 +83,7 @@ class ToggleGroup : public testing::Test {
   WSCvtoggle* toggle_ = nullptr;
 };
 
-TEST_F(ToggleGroup, SetStatusFollowsNotifyAndTheUniqueGroup) {
+TEST_F(ToggleGroupTest, SetStatusFollowsNotifyAndTheUniqueGroup) {
   struct Case {
     const char* name;
     int widget;  // 0-4 radios, 5 the toggle
@@ -112,7 +112,7 @@ TEST_F(ToggleGroup, SetStatusFollowsNotifyAndTheUniqueGroup) {
   }
 }
 
-TEST_F(ToggleGroup, GroupValueIsTheIdOfTheFirstMemberOn) {
+TEST_F(ToggleGroupTest, GroupValueIsTheIdOfTheFirstMemberOn) {
   radio_[4]->setStatus(0, 0);
   EXPECT_EQ(radio_[0]->getGroupValue(), 0);
   // Not unique: several may be on; the first in creation order answers.
@@ -128,7 +128,7 @@ TEST_F(ToggleGroup, GroupValueIsTheIdOfTheFirstMemberOn) {
   EXPECT_EQ(toggle_->getGroupValue(), 7);
 }
 
-TEST_F(ToggleGroup, PressesActAsNotifiedSwitches) {
+TEST_F(ToggleGroupTest, PressesActAsNotifiedSwitches) {
   toggle_->simulateClick();
   EXPECT_EQ(states(), "000011");
   toggle_->simulateClick();
@@ -150,7 +150,7 @@ void pressed(WSCbase*) {
   ++g_pressed;
 }
 
-TEST(PushButton, PressRunsTheActivateProceduresAndTheFaceFollowsTheGradation) {
+TEST(PushButtonTest, PressRunsTheActivateProceduresAndTheFaceFollowsTheGradation) {
   support::toolkitApp();
   WSCvbtn btn(nullptr, "PageSelectBtn_1_01");
   btn.initialize();

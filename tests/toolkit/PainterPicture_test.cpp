@@ -31,7 +31,7 @@ struct Box {
   bool empty() const { return right < 0; }
 };
 
-class PainterPicture : public testing::Test {
+class PainterPictureTest : public testing::Test {
  protected:
   void SetUp() override {
     support::toolkitApp();
@@ -64,7 +64,7 @@ class PainterPicture : public testing::Test {
   WSCvdrawingArea area_{nullptr, "area"};
 };
 
-TEST_F(PainterPicture, RedrawRunsTheExposeProceduresBeforeItReturns) {
+TEST_F(PainterPictureTest, RedrawRunsTheExposeProceduresBeforeItReturns) {
   g_runs = 0;
   paint([](WSCvdrawingArea& a) {
     a.setForeColor("#0000ff");
@@ -81,7 +81,7 @@ TEST_F(PainterPicture, RedrawRunsTheExposeProceduresBeforeItReturns) {
   EXPECT_EQ(area_.pixelAt(15, 15), kBlue);
 }
 
-TEST_F(PainterPicture, RedrawFromInsideARunDoesNotStartItAgain) {
+TEST_F(PainterPictureTest, RedrawFromInsideARunDoesNotStartItAgain) {
   g_runs = 0;
   paint([](WSCvdrawingArea& a) {
     a.redraw();
@@ -92,7 +92,7 @@ TEST_F(PainterPicture, RedrawFromInsideARunDoesNotStartItAgain) {
   EXPECT_EQ(area_.pixelAt(2, 2), kBlue);
 }
 
-TEST_F(PainterPicture, HatchDrawsSlashLinesAndLeavesTheGaps) {
+TEST_F(PainterPictureTest, HatchDrawsSlashLinesAndLeavesTheGaps) {
   paint([](WSCvdrawingArea& a) {
     a.setForeColor("#ff0000");
     a.drawFillRect(0, 0, 100, 100);
@@ -120,7 +120,7 @@ TEST_F(PainterPicture, HatchDrawsSlashLinesAndLeavesTheGaps) {
   EXPECT_GT(slash, blue * 9 / 10);
 }
 
-TEST_F(PainterPicture, ArcsRunCounterClockwiseFromThreeOClockInSixtyFourthsOfADegree) {
+TEST_F(PainterPictureTest, ArcsRunCounterClockwiseFromThreeOClockInSixtyFourthsOfADegree) {
   struct Case {
     int start, extent;
     bool upperRight, upperLeft, lowerLeft, lowerRight;
@@ -154,7 +154,7 @@ TEST_F(PainterPicture, ArcsRunCounterClockwiseFromThreeOClockInSixtyFourthsOfADe
   EXPECT_EQ(area_.pixelAt(150, 150), kWhite);
 }
 
-TEST_F(PainterPicture, StringsTakeTheNineAlignmentsInsideTheirBox) {
+TEST_F(PainterPictureTest, StringsTakeTheNineAlignmentsInsideTheirBox) {
   // Box 100..299 × 100..199; the text is about 34 × 17 pixels in font 2.
   enum Across { L, C, R };
   enum Down { T, M, B };
@@ -195,7 +195,7 @@ TEST_F(PainterPicture, StringsTakeTheNineAlignmentsInsideTheirBox) {
   }
 }
 
-TEST_F(PainterPicture, LinesAreSpacedByTheFontHeightClippedAndNeverWrapped) {
+TEST_F(PainterPictureTest, LinesAreSpacedByTheFontHeightClippedAndNeverWrapped) {
   // Two lines in font 7 (34 pixels): the second starts one font height lower.
   paint([](WSCvdrawingArea& a) { a.drawString(10, 10, 300, 200, 7, 5, WSCstring("田\n田")); });
   const Box first = ink(0, 10, 400, 44), second = ink(0, 44, 400, 78);
@@ -216,7 +216,7 @@ TEST_F(PainterPicture, LinesAreSpacedByTheFontHeightClippedAndNeverWrapped) {
   EXPECT_GT(clipped.right, 100);  // cut at the edge, not broken onto a new line
 }
 
-TEST_F(PainterPicture, ATextStaysCentredAfterTheFontTableIsLoadedAgain) {
+TEST_F(PainterPictureTest, ATextStaysCentredAfterTheFontTableIsLoadedAgain) {
   const auto centreY = [&](long font) {
     paint([=](WSCvdrawingArea& a) { a.drawString(10, 50, 300, 100, font, 2, "HHHH"); });
     const Box b = ink();
@@ -230,7 +230,7 @@ TEST_F(PainterPicture, ATextStaysCentredAfterTheFontTableIsLoadedAgain) {
   WSGFloadFontData(fon);
 }
 
-TEST_F(PainterPicture, RegionClipsEveryLaterCallOfTheRun) {
+TEST_F(PainterPictureTest, RegionClipsEveryLaterCallOfTheRun) {
   paint([](WSCvdrawingArea& a) {
     a.setRegion(50, 60, 10, 20);
     a.setForeColor("#ff0000");
@@ -244,7 +244,7 @@ TEST_F(PainterPicture, RegionClipsEveryLaterCallOfTheRun) {
   EXPECT_EQ(b.bottom, 79);
 }
 
-TEST_F(PainterPicture, FillStringFillsItsBoxWithTheBackColour) {
+TEST_F(PainterPictureTest, FillStringFillsItsBoxWithTheBackColour) {
   paint([](WSCvdrawingArea& a) {
     a.setForeColor("#ff0000");
     a.drawFillRect(0, 0, 400, 300);
@@ -258,7 +258,7 @@ TEST_F(PainterPicture, FillStringFillsItsBoxWithTheBackColour) {
   EXPECT_EQ(area_.pixelAt(109, 50), kRed);
 }
 
-TEST_F(PainterPicture, LinesAndFramesUseTheLineWidth) {
+TEST_F(PainterPictureTest, LinesAndFramesUseTheLineWidth) {
   paint([](WSCvdrawingArea& a) {
     a.setLineWidth(4);
     a.drawLine(10, 100, 200, 100);
@@ -274,7 +274,7 @@ TEST_F(PainterPicture, LinesAndFramesUseTheLineWidth) {
   EXPECT_EQ(area_.pixelAt(260, 55), kWhite);
 }
 
-TEST_F(PainterPicture, EachRunStartsOnWhiteWhateverTheRunsBeforePainted) {
+TEST_F(PainterPictureTest, EachRunStartsOnWhiteWhateverTheRunsBeforePainted) {
   struct Case {
     const char* what;
     std::function<void(WSCvdrawingArea&)> draw;
@@ -337,7 +337,7 @@ TEST_F(PainterPicture, EachRunStartsOnWhiteWhateverTheRunsBeforePainted) {
   }
 }
 
-TEST_F(PainterPicture, FiguresReachingIntoThePictureFromOutsideAreDrawn) {
+TEST_F(PainterPictureTest, FiguresReachingIntoThePictureFromOutsideAreDrawn) {
   struct Case {
     const char* what;
     std::function<void(WSCvdrawingArea&)> draw;
@@ -375,7 +375,7 @@ TEST_F(PainterPicture, FiguresReachingIntoThePictureFromOutsideAreDrawn) {
   }
 }
 
-TEST_F(PainterPicture, EachCallPaintsWithItsOwnStateAfterOtherCalls) {
+TEST_F(PainterPictureTest, EachCallPaintsWithItsOwnStateAfterOtherCalls) {
   struct Case {
     const char* what;
     std::function<void(WSCvdrawingArea&)> draw;
@@ -433,7 +433,7 @@ TEST_F(PainterPicture, EachCallPaintsWithItsOwnStateAfterOtherCalls) {
   EXPECT_GE(wide.right - wide.left, 5);
 }
 
-TEST_F(PainterPicture, SavesThePictureAsPng) {
+TEST_F(PainterPictureTest, SavesThePictureAsPng) {
   paint([](WSCvdrawingArea& a) { a.drawFillRect(0, 0, 5, 5); });
   const std::string path = testing::TempDir() + "tessimo_area.png";
   ASSERT_TRUE(area_.savePicture(path.c_str()));

@@ -36,9 +36,9 @@ struct CalenderCase {
   const char* jibp;
 };
 
-class SetBpCalender : public ::testing::TestWithParam<CalenderCase> {};
+class SetBpCalenderTest : public ::testing::TestWithParam<CalenderCase> {};
 
-TEST_P(SetBpCalender, FillsBothPeriods) {
+TEST_P(SetBpCalenderTest, FillsBothPeriods) {
   const CalenderCase& c = GetParam();
   setBpCalender(WSCstring(c.title));
   EXPECT_EQ(joinDays(calender_day), c.days);
@@ -50,7 +50,7 @@ TEST_P(SetBpCalender, FillsBothPeriods) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Periods, SetBpCalender,
+    Periods, SetBpCalenderTest,
     ::testing::Values(
         CalenderCase{
             "BP2015-06",
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
             "BP02",
             "BP03"}));
 
-TEST(SetBpCalenderInvalid, EmptiesAllSixValues) {
+TEST(SetBpCalenderInvalidTest, EmptiesAllSixValues) {
   const char* const titles[] = {"BP",           "",      "BP1993-05", "BP2015-14", "BP2015-00",
                                 "BP2015-06-01", "BP2015"};
   for (const char* title : titles) {

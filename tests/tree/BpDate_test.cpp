@@ -18,7 +18,7 @@ std::string run(void (*fn)(WSCstring, WSCstring*), const char* input) {
   return out.utf8();
 }
 
-TEST(CheckLeapYear, FollowsTheGregorianRules) {
+TEST(CheckLeapYearTest, FollowsTheGregorianRules) {
   const struct {
     int year;
     int leap;
@@ -27,7 +27,7 @@ TEST(CheckLeapYear, FollowsTheGregorianRules) {
     EXPECT_EQ(checkLeapYear(c.year), c.leap) << c.year;
 }
 
-TEST(NeighbourPeriods, StepInsideTheThirteenPeriodYear) {
+TEST(NeighbourPeriodsTest, StepInsideTheThirteenPeriodYear) {
   const struct {
     void (*fn)(WSCstring, WSCstring*);
     const char* name;
@@ -56,7 +56,7 @@ TEST(NeighbourPeriods, StepInsideTheThirteenPeriodYear) {
     EXPECT_EQ(run(c.fn, c.input), c.expected) << c.name << " " << c.input;
 }
 
-TEST(NeighbourPeriods, InvalidTextsClearTheOutput) {
+TEST(NeighbourPeriodsTest, InvalidTextsClearTheOutput) {
   void (*const fns[])(WSCstring, WSCstring*) = {Bp2ZenBp, Bp2Z2Bp, Bp2Z3Bp,
                                                 Bp2Z4Bp,  Bp2JiBp, Bp2Date};
   const char* const invalid[] = {"",        "2015",      "2015-06-01", "2015-00", "2015-14",
@@ -67,7 +67,7 @@ TEST(NeighbourPeriods, InvalidTextsClearTheOutput) {
   }
 }
 
-TEST(Bp2Date, GivesFirstAndLastDay) {
+TEST(Bp2DateTest, GivesFirstAndLastDay) {
   const struct {
     const char* input;
     const char* expected;
@@ -87,7 +87,7 @@ TEST(Bp2Date, GivesFirstAndLastDay) {
     EXPECT_EQ(run(Bp2Date, c.input), c.expected) << c.input;
 }
 
-TEST(TimeT2Mmdd, GivesMonthAndDay) {
+TEST(TimeT2MmddTest, GivesMonthAndDay) {
   const struct {
     long dayNumber;
     const char* month;
@@ -111,7 +111,7 @@ TEST(TimeT2Mmdd, GivesMonthAndDay) {
   }
 }
 
-TEST(StrDate2Num, SplitsADateText) {
+TEST(StrDate2NumTest, SplitsADateText) {
   const struct {
     const char* date;
     const char* year;
@@ -137,7 +137,7 @@ TEST(StrDate2Num, SplitsADateText) {
   }
 }
 
-TEST(StrDate2Num, DeliversUtf8FromAShiftJisText) {
+TEST(StrDate2NumTest, DeliversUtf8FromAShiftJisText) {
   WSCstring year, month, day;
   StrDate2Num(WSCstring("JUN 05 2015", WS_EN_SJIS), &year, &month, &day);
   EXPECT_EQ(month.utf8(), "6");
@@ -189,11 +189,11 @@ bool zoneHasSummerTime() {
   return summerTimeOn(1, 15) || summerTimeOn(6, 6);
 }
 
-class Date2BpInZone : public ::testing::TestWithParam<const char*> {};
+class Date2BpInZoneTest : public ::testing::TestWithParam<const char*> {};
 
 // Counting from local midnights would lose an hour across a change to summer
 // time and move dates such as JUN 06 2015 into the period before.
-TEST_P(Date2BpInZone, GivesThePeriodOfTheDate) {
+TEST_P(Date2BpInZoneTest, GivesThePeriodOfTheDate) {
   ScopedTimeZone zone(GetParam());
   if (std::string(GetParam()) != "UTC" && !zoneHasSummerTime()) {
     GTEST_SKIP() << "no daylight-saving data for " << GetParam();
@@ -233,10 +233,10 @@ TEST_P(Date2BpInZone, GivesThePeriodOfTheDate) {
     EXPECT_EQ(run(Date2Bp, c.date), c.expected) << c.date;
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, Date2BpInZone,
+INSTANTIATE_TEST_SUITE_P(Zones, Date2BpInZoneTest,
                          ::testing::Values("UTC", "America/New_York", "Australia/Sydney"));
 
-TEST(EntryPeriodTests, CompareTheTitleWithAnEntryPeriod) {
+TEST(EntryPeriodTest, CompareTheTitleWithAnEntryPeriod) {
   const struct {
     const char* title;
     long year;

@@ -42,7 +42,7 @@ void expectPlaces(const std::vector<Expected>& expected) {
 
 // ---- zeroPadding ----
 
-TEST(ZeroPadding, FillsWithLeadingZerosUpToTheWidth) {
+TEST(ZeroPaddingTest, FillsWithLeadingZerosUpToTheWidth) {
   struct Case {
     int width;
     const char* in;
