@@ -24,7 +24,8 @@ bool programClosing = false;
 
 }  // namespace
 
-int NestedLoop::exec() {
+template <class Body>
+int NestedLoop::run(bool framed, Body body) {
   if (programClosing) return 0;
   if (pending_) {
     pending_ = false;
@@ -33,9 +34,11 @@ int NestedLoop::exec() {
   attachGuiThread();
   activeLoops().push_back(this);
   running_ = true;
+  framed_ = framed;
   exitAsked_ = false;
   seam::nestedLoopsChanged();
-  const int code = loop_.exec();
+  const int code = body();
+  framed_ = false;
   running_ = false;
   auto& loops = activeLoops();
   loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
@@ -43,32 +46,23 @@ int NestedLoop::exec() {
   return programClosing ? 0 : code;
 }
 
+int NestedLoop::exec() {
+  return run(false, [this] { return loop_.exec(); });
+}
+
 int NestedLoop::execFrames() {
-  if (programClosing) return 0;
-  if (pending_) {
-    pending_ = false;
-    return pendingCode_;
-  }
-  attachGuiThread();
-  activeLoops().push_back(this);
-  running_ = true;
-  framed_ = true;
-  exitAsked_ = false;
-  // About the rate a screen shows frames at.
-  constexpr std::chrono::milliseconds kFrame(16);
-  for (;;) {
-    runDeferredWork();
-    if (exitAsked_) break;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (exitAsked_) break;
-    waitForFrame(kFrame);
-  }
-  framed_ = false;
-  running_ = false;
-  auto& loops = activeLoops();
-  loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
-  seam::nestedLoopsChanged();
-  return programClosing ? 0 : exitCode_;
+  return run(true, [this] {
+    // About the rate a screen shows frames at.
+    constexpr std::chrono::milliseconds kFrame(16);
+    for (;;) {
+      runDeferredWork();
+      if (exitAsked_) break;
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      if (exitAsked_) break;
+      waitForFrame(kFrame);
+    }
+    return exitCode_;
+  });
 }
 
 void NestedLoop::exit(int code) {

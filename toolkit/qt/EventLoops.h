@@ -27,6 +27,10 @@ class NestedLoop {
   bool waitsForUser() const { return running_ && !framed_ && !exitAsked_; }
 
  private:
+  // Enters the loop, runs `body` until it answers the loop's code, leaves.
+  template <class Body>
+  int run(bool framed, Body body);
+
   QEventLoop loop_;
   bool running_ = false;
   bool framed_ = false;

@@ -4,35 +4,11 @@
 #include "toolkit/WSCform.h"
 #include "toolkit/WSCtform.h"
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace {
-
-class FormPeer : public tk::WidgetPeer {
- public:
-  FormPeer(WSCbase* owner, QFrame* frame) : tk::WidgetPeer(owner, frame), frame_(frame) {}
-
-  void apply(const std::string& name, const WSCvariant& value) override {
-    if (!widget()) return;
-    if (name == "shadowType") {
-      tk::setShadowType(frame_, value.toLong());
-    } else {
-      tk::WidgetPeer::apply(name, value);
-      tk::followSizeChange(owner(), name);
-    }
-  }
-
- protected:
-  const char* const* followed() const override {
-    static const std::vector<const char*> names =
-        tk::followedNames(tk::WidgetPeer::followed(), {"shadowType"});
-    return names.data();
-  }
-
- private:
-  QFrame* frame_;
-};
 
 class TitledPeer : public tk::WidgetPeer {
  public:
@@ -61,8 +37,8 @@ class TitledPeer : public tk::WidgetPeer {
 }  // namespace
 
 std::unique_ptr<tk::WidgetPeer> WSCform::makePeer() {
-  return std::make_unique<FormPeer>(this,
-                                    new tk::HostFrame(this, tk::WidgetPeer::hostOf(getParent())));
+  return std::make_unique<tk::FormPeer>(
+      this, new tk::HostFrame(this, tk::WidgetPeer::hostOf(getParent())));
 }
 
 std::unique_ptr<tk::WidgetPeer> WSCtform::makePeer() {

@@ -6,6 +6,7 @@
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/WidgetPeer.h"
 
@@ -27,31 +28,25 @@ class WindowFrame : public tk::HostFrame {
   bool main_;
 };
 
-class WindowPeer : public tk::WidgetPeer {
+class WindowPeer : public tk::FormPeer {
  public:
-  WindowPeer(WSCbase* owner, QFrame* frame) : tk::WidgetPeer(owner, frame), frame_(frame) {}
+  using tk::FormPeer::FormPeer;
 
   void apply(const std::string& name, const WSCvariant& value) override {
     if (!widget()) return;
     if (name == "titleString") {
       widget()->setWindowTitle(tk::toQString(value.toText()));
-    } else if (name == "shadowType") {
-      tk::setShadowType(frame_, value.toLong());
     } else {
-      tk::WidgetPeer::apply(name, value);
-      tk::followSizeChange(owner(), name);
+      tk::FormPeer::apply(name, value);
     }
   }
 
  protected:
   const char* const* followed() const override {
     static const std::vector<const char*> names =
-        tk::followedNames(tk::WidgetPeer::followed(), {"titleString", "shadowType"});
+        tk::followedNames(tk::FormPeer::followed(), {"titleString"});
     return names.data();
   }
-
- private:
-  QFrame* frame_;
 };
 
 }  // namespace
