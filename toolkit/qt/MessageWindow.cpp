@@ -42,14 +42,14 @@ class MessageWindow : public tk::Routed<QDialog> {
     layout->addWidget(label, 1);
     layout->addLayout(buttons);
     ok_->setDefault(true);
-    QObject::connect(ok_, &QPushButton::clicked, this, [this] { finish(1); });
-    QObject::connect(cancel, &QPushButton::clicked, this, [this] { finish(0); });
+    routeTo(ok_, &QPushButton::clicked, [this] { finish(1); });
+    routeTo(cancel, &QPushButton::clicked, [this] { finish(0); });
     // A window the window system only unmaps (minimised) still shows its
     // message: only a hide of our own, or a close, ends the popup.
-    onEvent = [this](QEvent* e) {
-      if (e->type() == QEvent::Hide && !e->spontaneous()) loop_.exit(answer_);
+    routeEventIf(QEvent::Hide, [this](QEvent* e) {
+      if (!e->spontaneous()) loop_.exit(answer_);
       return false;
-    };
+    });
     windows().push_back(this);
   }
   ~MessageWindow() override { std::erase(windows(), this); }

@@ -19,6 +19,23 @@ class Routed : public W {
   // Answers true when it handled the event; other events go to W.
   std::function<bool(QEvent*)> onEvent;
 
+  // Each emission of `signal` of `sender` (this widget or a part of it, such
+  // as a dialog's button) calls `handler` with the signal's arguments; the
+  // route ends with this widget.
+  template <class Sender, class Signal, class Handler>
+  void routeTo(Sender* sender, Signal signal, Handler handler) {
+    QObject::connect(sender, signal, this, std::move(handler));
+  }
+  // Events of `type` go to `handler`, which answers whether it took them;
+  // those it left go on as before.
+  void routeEventIf(QEvent::Type type, std::function<bool(QEvent*)> handler) {
+    auto previous = std::move(onEvent);
+    onEvent = [type, handler = std::move(handler), previous](QEvent* e) {
+      if (e->type() == type && handler(e)) return true;
+      return previous && previous(e);
+    };
+  }
+
  protected:
   bool event(QEvent* e) override {
     if (onEvent && onEvent(e)) return true;
@@ -49,7 +66,7 @@ class PeerOf : public WidgetPeer {
   // button, ...); the route ends with the widget.
   template <class Sender, class Signal, class Handler>
   void routeTo(Sender* sender, Signal signal, Handler handler) {
-    QObject::connect(sender, signal, qt(), std::move(handler));
+    qt()->routeTo(sender, signal, std::move(handler));
   }
   // Events of `type` go to `handler` instead of W.
   void routeEvent(QEvent::Type type, std::function<void(QEvent*)> handler) {
@@ -61,11 +78,7 @@ class PeerOf : public WidgetPeer {
   // Events of `type` go to `handler`, which answers whether it took them;
   // those it left go on as before.
   void routeEventIf(QEvent::Type type, std::function<bool(QEvent*)> handler) {
-    auto previous = std::move(qt()->onEvent);
-    qt()->onEvent = [type, handler = std::move(handler), previous](QEvent* e) {
-      if (e->type() == type && handler(e)) return true;
-      return previous && previous(e);
-    };
+    qt()->routeEventIf(type, std::move(handler));
   }
 };
 
