@@ -102,24 +102,31 @@ QPoint centredAt(long width, long height) {
           static_cast<int>(around.center().y() - height / 2)};
 }
 
-// Where a popup's window goes: a window placed exactly over one still on
-// screen would hide that message, so it steps down and right past it.
+// Where a popup's window goes: over a message still on screen it cascades
+// from the newest one it would cover, so the windows stand apart, each with
+// its edge showing, and none takes the exact place of another.
 QRect placeFor(const WSCbase& dialog, long width, long height) {
-  QPoint at = dialog.getProperty("defaultPosition").toLong() != 0
-                  ? centredAt(width, height)
-                  : QPoint(static_cast<int>(dialog.getProperty("x").toLong()),
-                           static_cast<int>(dialog.getProperty("y").toLong()));
+  const QPoint wanted = dialog.getProperty("defaultPosition").toLong() != 0
+                            ? centredAt(width, height)
+                            : QPoint(static_cast<int>(dialog.getProperty("x").toLong()),
+                                     static_cast<int>(dialog.getProperty("y").toLong()));
+  QRect place(wanted,
+              QSize(static_cast<int>(std::max(width, 0L)), static_cast<int>(std::max(height, 0L))));
   constexpr int kStep = 24;
+  const MessageWindow* covered = nullptr;
+  for (const MessageWindow* w : MessageWindow::windows())
+    if (w->isVisible() && w->geometry().intersects(place)) covered = w;
+  if (covered) place.moveTopLeft(covered->geometry().topLeft() + QPoint(kStep, kStep));
   for (bool moved = true; moved;) {
     moved = false;
     for (const MessageWindow* w : MessageWindow::windows()) {
-      if (w->isVisible() && w->pos() == at) {
-        at += QPoint(kStep, kStep);
+      if (w->isVisible() && w->geometry().topLeft() == place.topLeft()) {
+        place.translate(kStep, kStep);
         moved = true;
       }
     }
   }
-  return {at, QSize(static_cast<int>(std::max(width, 0L)), static_cast<int>(std::max(height, 0L)))};
+  return place;
 }
 
 std::vector<MessageWindow*> shownWindows() {
