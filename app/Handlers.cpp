@@ -131,5 +131,7 @@ void CALL_VersionInfo() {
   dialog->setPropertyV("width", static_cast<unsigned short>(400));
   dialog->setPropertyV("height", static_cast<unsigned short>(300));
   dialog->setPropertyV("labelString", text);
-  dialog->popup();
+  // Nobody waits for its answer: shown without a loop of its own, it holds
+  // no load that begins or ends while it is up.
+  dialog->show();
 }

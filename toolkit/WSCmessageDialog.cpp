@@ -30,6 +30,16 @@ long WSCmessageDialog::popup() {
   return runWindow(message);
 }
 
+void WSCmessageDialog::show() {
+  const tk::seam::ShownMessage message = messageOf(*this);
+  if (tk::seam::messageAnswer() >= 0) {
+    tk::seam::recordMessage(message);
+    return;
+  }
+  if (tk::closing()) return;
+  showWindow(message);
+}
+
 WSCvariant WSCmessageDialog::defaultProperty(const std::string& name) const {
   if (name == "vis") return WSCvariant(0L);
   if (name == "width") return WSCvariant(400L);

@@ -8,11 +8,24 @@
 // loop until that window is closed. It is not modal: other windows keep
 // taking input meanwhile, so a popup() may come while others run. Each shows
 // the properties as they were at its call and stays readable until the user
-// closes it; a window placed exactly over another steps aside. Nested loops
-// return innermost first: a popup whose window was closed returns once the
-// popups begun after it have returned. Answers 1 for OK, 0 for cancel,
-// closing the window, or the main window being closed. Setting "vis" to 0
-// closes every window of the dialog.
+// closes it. Nested loops return innermost first: a popup whose window was
+// closed returns once the popups begun after it have returned. Answers 1 for
+// OK, 0 for cancel, closing the window, or the main window being closed.
+//
+// show() shows the message the same way but returns at once: for a message
+// whose answer nobody waits for, it holds no caller below the loops of
+// dialogs opened after it.
+//
+// Placing: a window goes where "defaultPosition" puts it. Over a message
+// still on screen it cascades 24 px down and right from the newest one it
+// would cover, so each window's edge shows. Every window stays inside the
+// screen's available area, its frame included (as far as the main window's
+// frame tells it): a cascade step that would cross the bottom edge goes on
+// at the area's top, one that would cross the right edge at its left.
+//
+// Setting "vis" to 0 closes every window of the dialog.
+//
+// The Qt side, with the windows and their placing: toolkit/qt/MessageWindow.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -27,6 +40,7 @@ class WSCmessageDialog : public WSCbase {
   ~WSCmessageDialog() override;
 
   long popup();
+  void show();
 
  protected:
   std::unique_ptr<tk::WidgetPeer> makePeer() override;
@@ -34,10 +48,11 @@ class WSCmessageDialog : public WSCbase {
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
 
  private:
-  // The Qt side, with the windows (toolkit/qt/MessageWindow.cpp): shows
-  // `message` in a window of its own until it is closed, answering 1 for OK
-  // and 0 otherwise; and closes every window of this dialog's popups.
+  // The Qt side: shows `message` in a window of its own until it is closed,
+  // answering 1 for OK and 0 otherwise; shows it and returns at once; and
+  // closes every window of this dialog.
   long runWindow(const tk::seam::ShownMessage& message);
+  void showWindow(const tk::seam::ShownMessage& message);
   void closeWindows();
 };
 

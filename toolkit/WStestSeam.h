@@ -31,14 +31,26 @@ void clearFileAnswers();
 // How many popup() of the file dialog ran since the last clearFileAnswers().
 long fileDialogPopups();
 
-// Message dialog: while an answer is set (>= 0) popup() records the message
-// and returns the answer at once. -1 shows the dialog for real.
+// A rectangle on the screen, in pixels.
+struct ScreenRect {
+  long x = 0;
+  long y = 0;
+  long width = 0;
+  long height = 0;
+};
+
+// Message dialog: while an answer is set (>= 0) popup() and show() record
+// the message, and popup() returns the answer at once. -1 shows the dialog
+// for real.
 struct ShownMessage {
   std::string title;
   std::string label;
   long width;
   long height;
   long cancel;
+  // Where its window stands on the screen, the frame not included (all 0 for
+  // a message recorded without a window).
+  ScreenRect place{};
 };
 void setMessageAnswer(long answer);
 std::vector<ShownMessage> takeShownMessages();
@@ -54,6 +66,12 @@ struct WorkingStep {
 };
 void setWorkingClose(long closeAfter);
 std::vector<WorkingStep> takeWorkingSteps();
+// The user acts while the dialog is up: `act` runs on the GUI thread right
+// after the afterSteps-th change of a popup() reached the screen, the thread
+// making the changes waiting meanwhile (as with a close). Each action runs
+// once; clearWorkingActions() drops those that have not run.
+void actDuringWork(long afterSteps, std::function<void()> act);
+void clearWorkingActions();
 
 // Printing: from now on prdraw() writes its page to this PDF file without
 // the print dialog (empty: show the dialog again).
@@ -87,7 +105,8 @@ bool saveShownPng(WSCbase* widget, const std::string& path);
 //
 // `step` runs as the user's next action once the innermost running nested
 // loop is a dialog waiting for the user (not a progress dialog's loop, not
-// one asked to end) and has handled the events pending. Steps run one at a
+// one asked to end) and has handled the events pending, or, while the
+// program's main loop runs, once no nested loop runs. Steps run one at a
 // time, in the order given; a step may itself open a dialog.
 void whenIdle(std::function<void()> step);
 // Outside every nested loop: runs the front waiting step now. Answers
@@ -96,6 +115,9 @@ bool runWaitingStep();
 // The top-level windows on screen, each as its title, or "(popup)" for a
 // popup list or menu.
 std::vector<std::string> windowsOnScreen();
+// The part of the screen that windows may take (the whole screen but what
+// the desktop keeps for its panels).
+ScreenRect availableScreen();
 // Types `text` into the widget that has the keyboard focus, key by key.
 void typeText(const std::string& text);
 // The message dialog's windows on screen, oldest first, each as it shows

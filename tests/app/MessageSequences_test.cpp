@@ -1,18 +1,25 @@
-// Messages shown for real while others are up: the presses of a user and
-// the message windows on screen after each. Every message stays readable
-// until it is closed, every handler returns, and commands work afterwards.
+// Messages shown for real while others are up, and loads under them: the
+// presses of a user and the message windows on screen after each. Every
+// message stays readable until it is closed, a load ends when its own dialog
+// or message is done whatever other windows stand, and commands work
+// afterwards. Closing the main window in the middle ends the program with 0.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/LoadBusy.h"
 #include "app/TessimoMain.h"
+#include "app/TessimoStart.h"
 #include "app/TessimoWin.h"
 #include "support/ProgramWindow.h"
 #include "support/ReportFiles.h"
+#include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvbtn.h"
+#include "toolkit/WSCworkingDialog.h"
+#include "toolkit/WSDappDev.h"
 #include "toolkit/WStestSeam.h"
 #include "tree/TreeData.h"
 
@@ -21,23 +28,29 @@ namespace {
 struct Press {
   const char* what;
   std::function<void()> act;
-  std::vector<std::string> titles;  // message windows on screen after it, oldest first
+  std::vector<std::string> shown;    // message windows on screen after it, oldest first
+  std::function<void()> check = {};  // more to check then
 };
 
-std::vector<std::string> messageTitles() {
-  std::vector<std::string> titles;
+// Each message window as what it tells: "info" for the information dialog,
+// "file" for a message about a file.
+std::vector<std::string> messagesShown() {
+  std::vector<std::string> shown;
   for (const tk::seam::ShownMessage& m : tk::seam::messageWindows())
-    titles.push_back(m.title);
-  return titles;
+    shown.push_back(m.label.starts_with("ファイル名") ? "file" : "info");
+  return shown;
 }
 
 // Each press acts once the dialogs up after the one before wait for the
-// user; the windows on screen are checked before the next.
+// user (or, under the main loop, once the main window does); what is on
+// screen is checked before the next.
 void play(const std::vector<Press>& presses) {
   std::size_t next = 0;
   std::function<void()> step = [&] {
     if (next > 0) {
-      EXPECT_EQ(messageTitles(), presses[next - 1].titles) << "after " << presses[next - 1].what;
+      const Press& done = presses[next - 1];
+      EXPECT_EQ(messagesShown(), done.shown) << "after " << done.what;
+      if (done.check) done.check();
     }
     if (next == presses.size()) return;
     const Press& press = presses[next++];
@@ -51,56 +64,175 @@ void play(const std::vector<Press>& presses) {
   EXPECT_EQ(next, presses.size());
 }
 
+const auto info = [] { support::press(version_btn); };
+const auto okOn = [](std::size_t i) { return [i] { tk::seam::pressMessageOk(i); }; };
+const auto closeOn = [](std::size_t i) { return [i] { tk::seam::closeMessageWindow(i); }; };
+const std::string kInfo = "Information";
+
+std::string reportOf(int rows) {
+  return support::writeScratchFile("rows" + std::to_string(rows) + ".htm",
+                                   support::lowerReport(rows));
+}
+
+std::string reportWithoutSponsor() {
+  std::string report = support::lowerReport(3);
+  const std::string owner = "<td class=\"body\">JP1000000</td>";
+  report.replace(report.find(owner), owner.size(), "<td class=\"body\"></td>");
+  return support::writeScratchFile("nosponsor.htm", report);
+}
+
+// Opens `path`; while its rows load the user acts, each action after that
+// many changes of the progress dialog were shown.
+std::function<void()> openActingDuringRows(
+    const std::string& path, std::vector<std::pair<long, std::function<void()>>> actions) {
+  return [path, actions] {
+    for (const auto& [after, act] : actions)
+      tk::seam::actDuringWork(after, act);
+    support::openThrough(htm_open_btn, path);
+  };
+}
+
+const auto closeProgress = [] { tk::seam::closeWindow(tessimo_work); };
+
+// The tree of `rows` associates is drawn with its title and every command
+// is taken again.
+std::function<void()> loaded(int rows) {
+  return [rows] {
+    EXPECT_FALSE(FileLoadBusy());
+    EXPECT_EQ(tree.OutDataNum(), rows);
+    EXPECT_TRUE(tk::seam::windowTitle(tessimo_win).starts_with("Tessimo: BP"));
+  };
+}
+
+// The three loads that meet an information window opened after they began,
+// each cut where closing the main window ends the program.
+struct LoadSequence {
+  const char* name;
+  std::function<std::vector<Press>()> presses;
+  std::size_t closeAfter;  // presses played before the main window is closed
+  std::vector<std::pair<long, std::function<void()>>> closeDuringRows;  // or closed while rows load
+};
+
+const std::vector<LoadSequence>& loadSequences() {
+  static const std::vector<LoadSequence> sequences = {
+      {"information pressed while rows load",
+       [] {
+         return std::vector<Press>{
+             {"open 100 rows, information at the 10th change",
+              openActingDuringRows(reportOf(100), {{10, info}}),
+              {"info"},
+              loaded(100)},
+             {"a further open loads while it stands",
+              [] { support::openThrough(htm_open_btn, reportOf(3)); },
+              {"info"},
+              loaded(3)},
+             {"OK on the information", okOn(0), {}},
+         };
+       },
+       0,
+       {{10, info}, {20, [] { tk::seam::closeWindow(tessimo_win); }}}},
+      {"the progress dialog closed while the information stands",
+       [] {
+         return std::vector<Press>{
+             {"open 2 rows",
+              [] { support::openThrough(htm_open_btn, reportOf(2)); },
+              {},
+              loaded(2)},
+             {"open 100 rows, information at the 10th change, progress closed at the 20th",
+              openActingDuringRows(reportOf(100), {{10, info}, {20, closeProgress}}),
+              {"info", "file"},
+              [] {
+                EXPECT_NE(tk::seam::messageWindows().at(1).label.find(
+                              "データを抽出することが出来ませんでした。"),
+                          std::string::npos);
+              }},
+             // The cancelled load ends with its message: the earlier tree stays.
+             {"OK on the no-data message", okOn(1), {"info"}, loaded(2)},
+             {"a further open loads",
+              [] { support::openThrough(htm_open_btn, reportOf(3)); },
+              {"info"},
+              loaded(3)},
+             {"OK on the information", okOn(0), {}},
+         };
+       },
+       2,
+       {}},
+      {"the no-sponsor warning closed while an information window opened after it stands",
+       [] {
+         return std::vector<Press>{
+             {"open a report without sponsor number",
+              [] { support::openThrough(htm_open_btn, reportWithoutSponsor()); },
+              {"file"},
+              [] { EXPECT_TRUE(FileLoadBusy()); }},
+             {"information", info, {"file", "info"}},
+             {"OK on the warning", okOn(0), {"info"}, loaded(3)},
+             {"a further open loads",
+              [] { support::openThrough(htm_open_btn, reportOf(2)); },
+              {"info"},
+              loaded(2)},
+             {"OK on the information", okOn(0), {}},
+         };
+       },
+       2,
+       {}},
+  };
+  return sequences;
+}
+
 class MessageSequencesTest : public testing::Test {
  protected:
   void SetUp() override {
     support::freshProgram();
     tk::seam::setMessageAnswer(-1);
   }
-  void TearDown() override { tk::seam::setMessageAnswer(1); }
+  void TearDown() override {
+    tk::seam::clearWorkingActions();
+    tk::seam::setMessageAnswer(1);
+  }
 };
-
-const auto info = [] { support::press(version_btn); };
-const auto okOn = [](std::size_t i) { return [i] { tk::seam::pressMessageOk(i); }; };
-const auto closeOn = [](std::size_t i) { return [i] { tk::seam::closeMessageWindow(i); }; };
-const std::string kInfo = "Information";
 
 TEST_F(MessageSequencesTest, InformationPressedWhileItIsUp) {
   play({
-      {"information", info, {kInfo}},
-      {"information again", info, {kInfo, kInfo}},
-      {"close the second", closeOn(1), {kInfo}},
-      {"information again", info, {kInfo, kInfo}},
-      {"OK on the first", okOn(0), {kInfo}},
+      {"information", info, {"info"}},
+      {"information again", info, {"info", "info"}},
+      {"close the second", closeOn(1), {"info"}},
+      {"information again", info, {"info", "info"}},
+      {"OK on the first", okOn(0), {"info"}},
       {"OK on the last", okOn(0), {}},
   });
   EXPECT_TRUE(tk::seam::messageWindows().empty());
 }
 
-TEST_F(MessageSequencesTest, InformationDuringTheNoSponsorWarningThenTheLoadEnds) {
-  std::string report = support::lowerReport(3);
-  const std::string owner = "<td class=\"body\">JP1000000</td>";
-  report.replace(report.find(owner), owner.size(), "<td class=\"body\"></td>");
-  const std::string path = support::writeScratchFile("nosponsor.htm", report);
-  play({
-      // The warning keeps the title the information dialog left.
-      {"information", info, {kInfo}},
-      {"OK", okOn(0), {}},
-      {"open a report without sponsor number",
-       [&] { support::openThrough(htm_open_btn, path); },
-       {kInfo}},
-      {"information", info, {kInfo, kInfo}},
-      // The warning's window goes; its handler goes on once the
-      // information dialog above it has returned.
-      {"OK on the warning", okOn(0), {kInfo}},
-      {"OK on the information", okOn(0), {}},
-  });
-  EXPECT_FALSE(FileLoadBusy());
-  EXPECT_EQ(tree.OutDataNum(), 3);
-  // Commands are taken again: a further open loads.
-  tk::seam::setMessageAnswer(1);
-  support::openThrough(htm_open_btn, support::writeScratchFile("two.htm", support::lowerReport(2)));
-  EXPECT_EQ(tree.OutDataNum(), 2);
+TEST_F(MessageSequencesTest, ALoadEndsWithItsOwnDialogWhateverMessagesStand) {
+  for (const LoadSequence& s : loadSequences()) {
+    SCOPED_TRACE(s.name);
+    SetUp();
+    play(s.presses());
+    EXPECT_TRUE(tk::seam::messageWindows().empty());
+  }
+}
+
+// Forty information windows: each stays inside the screen with its edge
+// showing, so every OK can be reached.
+TEST_F(MessageSequencesTest, ManyMessagesStayOnTheScreen) {
+  for (int i = 0; i < 40; ++i)
+    info();
+  const std::vector<tk::seam::ShownMessage> shown = tk::seam::messageWindows();
+  ASSERT_EQ(shown.size(), 40u);
+  const tk::seam::ScreenRect screen = tk::seam::availableScreen();
+  ASSERT_GT(screen.width, 0);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(i);
+    const tk::seam::ScreenRect& p = shown[i].place;
+    EXPECT_GE(p.x, screen.x);
+    EXPECT_GE(p.y, screen.y);
+    EXPECT_LE(p.x + p.width, screen.x + screen.width);
+    EXPECT_LE(p.y + p.height, screen.y + screen.height);
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(shown[j].place.x == p.x && shown[j].place.y == p.y) << "same place as " << j;
+  }
+  while (!tk::seam::messageWindows().empty())
+    tk::seam::pressMessageOk(0);
 }
 
 // The file dialog hands a mistyped name to the program, whose own message
@@ -108,20 +240,65 @@ TEST_F(MessageSequencesTest, InformationDuringTheNoSponsorWarningThenTheLoadEnds
 TEST_F(MessageSequencesTest, AMissingNameGetsTheOpenFailedMessage) {
   const std::string missing = support::scratchDir() + "/typo.QELD";
   std::string label;
+  std::string title;
   play({
       // A file message sets no title: it keeps the information dialog's.
-      {"information", info, {kInfo}},
+      {"information", info, {"info"}},
       {"OK", okOn(0), {}},
-      {"open a missing name", [&] { support::openThrough(qeld_open_btn, missing); }, {kInfo}},
+      {"open a missing name", [&] { support::openThrough(qeld_open_btn, missing); }, {"file"}},
       {"read it, OK",
        [&] {
          label = tk::seam::messageWindows().at(0).label;
+         title = tk::seam::messageWindows().at(0).title;
          tk::seam::pressMessageOk(0);
        },
        {}},
   });
   EXPECT_EQ(label, "ファイル名: \"" + missing + "\" を\n開くことが出来ませんでした。");
+  EXPECT_EQ(title, kInfo);
   EXPECT_EQ(title_language, 1);
+}
+
+// The whole program, run as from its entry in a process of its own, with the
+// main window closed in the middle of each load sequence.
+const LoadSequence* g_sequence = nullptr;
+
+void playUntilTheClose() {
+  static std::vector<Press> presses;
+  presses = g_sequence->presses();
+  presses.resize(g_sequence->closeAfter);
+  if (!g_sequence->closeDuringRows.empty()) {
+    presses.push_back({"open 100 rows and close the main window while they load",
+                       openActingDuringRows(reportOf(100), g_sequence->closeDuringRows),
+                       {}});
+  } else {
+    presses.push_back({"close the main window", [] { tk::seam::closeWindow(tessimo_win); }, {}});
+  }
+  // Played from the main loop, press by press.
+  static std::size_t next = 0;
+  static std::function<void()> step = [] {
+    if (next == presses.size()) return;
+    tk::seam::whenIdle(step);
+    presses[next++].act();
+  };
+  tk::seam::whenIdle(step);
+}
+
+[[noreturn]] void runProgramClosingMidway(const LoadSequence& s) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  g_sequence = &s;
+  WSGIappDev()->setInitHandler(playUntilTheClose);
+  static char name[] = "tessimo";
+  static char* argv[] = {name, nullptr};
+  std::exit(TessimoRun(1, argv));
+}
+
+TEST(MessageSequencesCloseTest, ClosingTheMainWindowMidwayEndsTheProgramWithZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const LoadSequence& s : loadSequences()) {
+    SCOPED_TRACE(s.name);
+    EXPECT_EXIT(runProgramClosingMidway(s), testing::ExitedWithCode(0), "");
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -14,6 +15,7 @@ struct Answers {
   long message = -1;
   std::vector<ShownMessage> messages;
   long workingClose = -1;
+  std::vector<std::pair<long, std::function<void()>>> workingActions;
   std::vector<WorkingStep> steps;
   std::string pdf;
 };
@@ -80,18 +82,37 @@ std::vector<WorkingStep> takeWorkingSteps() {
   return std::exchange(answers().steps, {});
 }
 
-bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup) {
+void actDuringWork(long afterSteps, std::function<void()> act) {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().workingActions.emplace_back(afterSteps, std::move(act));
+}
+
+void clearWorkingActions() {
+  std::lock_guard<std::mutex> g(answers().m);
+  answers().workingActions.clear();
+}
+
+WorkingDue recordWorkingStep(const WorkingStep& step, long stepsThisPopup) {
   std::lock_guard<std::mutex> g(answers().m);
   // Only the latest popup's changes are kept: a program that loads again and
   // again, with nobody taking them, holds one load's worth.
   if (stepsThisPopup == 1) answers().steps.clear();
   answers().steps.push_back(step);
-  return answers().workingClose >= 0 && stepsThisPopup == answers().workingClose;
+  WorkingDue due;
+  due.close = answers().workingClose >= 0 && stepsThisPopup == answers().workingClose;
+  auto& actions = answers().workingActions;
+  for (auto a = actions.begin(); a != actions.end(); ++a) {
+    if (a->first != stepsThisPopup) continue;
+    due.act = std::move(a->second);
+    actions.erase(a);
+    break;
+  }
+  return due;
 }
 
 bool workingCloseAhead() {
   std::lock_guard<std::mutex> g(answers().m);
-  return answers().workingClose >= 0;
+  return answers().workingClose >= 0 || !answers().workingActions.empty();
 }
 
 void setPrintToPdf(const std::string& path) {

@@ -1,6 +1,7 @@
 // The dialogs' side of the test answers of toolkit/WStestSeam.h.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "toolkit/WStestSeam.h"
@@ -14,11 +15,17 @@ bool takeFileAnswer(std::string* path);
 long messageAnswer();
 void recordMessage(const ShownMessage& message);
 
-// Working dialog: records a step; answers true when the dialog is to be
-// closed as a user would, `stepsThisPopup` steps having been recorded.
-bool recordWorkingStep(const WorkingStep& step, long stepsThisPopup);
-// A close is to come after some step: the dialog's changes are shown in step
-// with the thread making them, so the close lands where that thread is.
+// Working dialog: records a step, `stepsThisPopup` steps having been
+// recorded, and answers what the user does now: close the dialog as a user
+// would, and act (unset when nothing).
+struct WorkingDue {
+  bool close = false;
+  std::function<void()> act;
+};
+WorkingDue recordWorkingStep(const WorkingStep& step, long stepsThisPopup);
+// A close or an action is to come after some step: the dialog's changes are
+// shown in step with the thread making them, so the user's act lands where
+// that thread is.
 bool workingCloseAhead();
 
 // Printing: the PDF file to print to instead of the dialog, or "".

@@ -130,8 +130,13 @@ std::deque<std::function<void()>>& waitingSteps() {
   return steps;
 }
 
+// The user can act: a dialog waits for them, or the main window does.
+bool userCanAct() {
+  return innermostLoopWaitsForUser() || (programRuns && noNestedLoop());
+}
+
 void runDueStep() {
-  if (waitingSteps().empty() || !innermostLoopWaitsForUser()) return;
+  if (waitingSteps().empty() || !userCanAct()) return;
   std::function<void()> step = std::move(waitingSteps().front());
   waitingSteps().pop_front();
   step();

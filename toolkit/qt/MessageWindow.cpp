@@ -1,5 +1,6 @@
-// The Qt side of the shared message dialog: the window each popup() shows,
-// with its own nested loop, and where it goes on the screen.
+// The Qt side of the shared message dialog: the window each popup() or
+// show() shows, a popup's with its own nested loop, and where it goes on the
+// screen.
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,14 +22,17 @@
 
 namespace {
 
-// The window of one popup(): the message as it was when the popup began, and
-// the popup's own nested loop, which ends when the window is hidden.
+// The window of one popup() or show(): the message as it was at that call.
+// A popup's window ends its own nested loop when it is hidden; a shown one
+// goes away.
 class MessageWindow : public tk::Routed<QDialog> {
  public:
   MessageWindow(const WSCmessageDialog* owner, const tk::seam::ShownMessage& message)
       : owner_(owner), message_(message), ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setModal(false);
     setWindowTitle(tk::toQString(message.title));
+    if (owner->getProperty("font").isSet())
+      setFont(tk::applicationFont(owner->getProperty("font").toLong()));
     auto* label = new QLabel(tk::toQString(message.label), this);
     label->setAlignment(Qt::AlignCenter);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -45,9 +49,13 @@ class MessageWindow : public tk::Routed<QDialog> {
     routeTo(ok_, &QPushButton::clicked, [this] { finish(1); });
     routeTo(cancel, &QPushButton::clicked, [this] { finish(0); });
     // A window the window system only unmaps (minimised) still shows its
-    // message: only a hide of our own, or a close, ends the popup.
+    // message: only a hide of our own, or a close, ends it.
     routeEventIf(QEvent::Hide, [this](QEvent* e) {
-      if (!e->spontaneous()) loop_.exit(answer_);
+      if (e->spontaneous()) return false;
+      if (waited_)
+        loop_.exit(answer_);
+      else
+        deleteLater();
       return false;
     });
     windows().push_back(this);
@@ -56,25 +64,35 @@ class MessageWindow : public tk::Routed<QDialog> {
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
-  // Shows the window at `where` and waits until it is closed. Answers 1 for
-  // OK, 0 otherwise.
-  int run(const QRect& where) {
-    setGeometry(where);
-    show();
+  // Shows the window and waits until it is closed. Answers 1 for OK, 0
+  // otherwise.
+  int run() {
+    waited_ = true;
+    showPlaced();
     return loop_.exec();
   }
+  // Shows the window; it deletes itself once closed.
+  void showAlone() { showPlaced(); }
 
   void pressOk() { ok_->click(); }
   const WSCmessageDialog* owner() const { return owner_; }
-  const tk::seam::ShownMessage& message() const { return message_; }
+  // The message, with where the window stands now.
+  tk::seam::ShownMessage shown() const {
+    tk::seam::ShownMessage m = message_;
+    const QRect g = geometry();
+    m.place = {g.x(), g.y(), g.width(), g.height()};
+    return m;
+  }
 
-  // Every popup's window that exists, oldest first.
+  // Every message window that exists, oldest first.
   static std::vector<MessageWindow*>& windows() {
     static std::vector<MessageWindow*> all;
     return all;
   }
 
  private:
+  void showPlaced();
+
   void finish(int code) {
     answer_ = code;
     hide();
@@ -84,49 +102,47 @@ class MessageWindow : public tk::Routed<QDialog> {
   tk::seam::ShownMessage message_;
   QPushButton* ok_;
   int answer_ = 0;
+  bool waited_ = false;
   tk::NestedLoop loop_;
 };
 
-// Centred on the main window, or on the screen when none is shown.
-QPoint centredAt(long width, long height) {
-  QRect around;
-  for (WSCmainWindow* w : WSCmainWindow::instances()) {
-    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) {
-      around = w->peer()->widget()->frameGeometry();
-      break;
-    }
-  }
-  if (around.isNull() && QGuiApplication::primaryScreen())
-    around = QGuiApplication::primaryScreen()->availableGeometry();
-  return {static_cast<int>(around.center().x() - width / 2),
-          static_cast<int>(around.center().y() - height / 2)};
+QWidget* shownMainWindow() {
+  for (WSCmainWindow* w : WSCmainWindow::instances())
+    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible())
+      return w->peer()->widget();
+  return nullptr;
 }
 
-// Where a popup's window goes: over a message still on screen it cascades
-// from the newest one it would cover, so the windows stand apart, each with
-// its edge showing, and none takes the exact place of another.
-QRect placeFor(const WSCbase& dialog, long width, long height) {
-  const QPoint wanted = dialog.getProperty("defaultPosition").toLong() != 0
-                            ? centredAt(width, height)
-                            : QPoint(static_cast<int>(dialog.getProperty("x").toLong()),
-                                     static_cast<int>(dialog.getProperty("y").toLong()));
-  QRect place(wanted,
-              QSize(static_cast<int>(std::max(width, 0L)), static_cast<int>(std::max(height, 0L))));
-  constexpr int kStep = 24;
-  const MessageWindow* covered = nullptr;
-  for (const MessageWindow* w : MessageWindow::windows())
-    if (w->isVisible() && w->geometry().intersects(place)) covered = w;
-  if (covered) place.moveTopLeft(covered->geometry().topLeft() + QPoint(kStep, kStep));
-  for (bool moved = true; moved;) {
-    moved = false;
-    for (const MessageWindow* w : MessageWindow::windows()) {
-      if (w->isVisible() && w->geometry().topLeft() == place.topLeft()) {
-        place.translate(kStep, kStep);
-        moved = true;
-      }
-    }
-  }
-  return place;
+// Centred on the main window, or on the screen when none is shown.
+QPoint centredAt(QSize size) {
+  QRect around;
+  if (QWidget* main = shownMainWindow()) around = main->frameGeometry();
+  if (around.isNull() && QGuiApplication::primaryScreen())
+    around = QGuiApplication::primaryScreen()->availableGeometry();
+  return around.center() - QPoint(size.width() / 2, size.height() / 2);
+}
+
+// What the window system's frame adds around a window, as the main window
+// shows it (nothing while none is shown).
+QMargins frameMargins() {
+  QWidget* main = shownMainWindow();
+  if (!main) return {};
+  const QRect f = main->frameGeometry();
+  const QRect g = main->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The top-left corners a window of `size` may take so that it stays, frame
+// included, inside the available area of the screen at `near`; empty when
+// no screen is known.
+QRect cornersInside(QPoint near, QSize size) {
+  QScreen* screen = QGuiApplication::screenAt(near);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry().marginsRemoved(frameMargins());
+  // A window larger than the area keeps its top-left corner in it.
+  return {area.topLeft(), QSize(std::max(1, area.width() - size.width() + 1),
+                                std::max(1, area.height() - size.height() + 1))};
 }
 
 std::vector<MessageWindow*> shownWindows() {
@@ -134,6 +150,53 @@ std::vector<MessageWindow*> shownWindows() {
   for (MessageWindow* w : MessageWindow::windows())
     if (w->isVisible()) shown.push_back(w);
   return shown;
+}
+
+// Where a window of `size` goes; see the header.
+QRect placeFor(const WSCbase& dialog, QSize size) {
+  const QPoint wanted = dialog.getProperty("defaultPosition").toLong() != 0
+                            ? centredAt(size)
+                            : QPoint(static_cast<int>(dialog.getProperty("x").toLong()),
+                                     static_cast<int>(dialog.getProperty("y").toLong()));
+  const QRect corners = cornersInside(wanted + QPoint(size.width() / 2, size.height() / 2), size);
+  const auto inside = [&](QPoint p) {
+    if (corners.isEmpty()) return p;
+    return QPoint(std::clamp(p.x(), corners.left(), corners.right()),
+                  std::clamp(p.y(), corners.top(), corners.bottom()));
+  };
+  constexpr int kStep = 24;
+  const auto nextStep = [&](QPoint p) {
+    p = inside(p) + QPoint(kStep, kStep);
+    if (corners.isEmpty()) return p;
+    if (p.y() > corners.bottom()) p.setY(corners.top());
+    if (p.x() > corners.right()) p.setX(corners.left());
+    return p;
+  };
+  QRect place(inside(wanted), size);
+  const std::vector<MessageWindow*> shown = shownWindows();
+  const MessageWindow* covered = nullptr;
+  for (const MessageWindow* w : shown)
+    if (w->geometry().intersects(place)) covered = w;
+  if (covered) place.moveTopLeft(nextStep(covered->geometry().topLeft()));
+  // None takes the exact place of another while a free one is left among
+  // as many steps as there are windows.
+  const auto taken = [&](QPoint p) {
+    return std::any_of(shown.begin(), shown.end(),
+                       [p](const MessageWindow* w) { return w->geometry().topLeft() == p; });
+  };
+  for (std::size_t tries = 0; tries < shown.size() && taken(place.topLeft()); ++tries)
+    place.moveTopLeft(nextStep(place.topLeft()));
+  return place;
+}
+
+void MessageWindow::showPlaced() {
+  // A window is never smaller than its message and buttons need.
+  layout()->activate();
+  const QSize size = QSize(static_cast<int>(std::max(message_.width, 0L)),
+                           static_cast<int>(std::max(message_.height, 0L)))
+                         .expandedTo(minimumSize());
+  setGeometry(placeFor(*owner_, size));
+  show();
 }
 
 }  // namespace
@@ -146,9 +209,12 @@ std::unique_ptr<tk::WidgetPeer> WSCmessageDialog::makePeer() {
 long WSCmessageDialog::runWindow(const tk::seam::ShownMessage& message) {
   tk::attachGuiThread();
   MessageWindow window(this, message);
-  if (getProperty("font").isSet())
-    window.setFont(tk::applicationFont(getProperty("font").toLong()));
-  return window.run(placeFor(*this, message.width, message.height));
+  return window.run();
+}
+
+void WSCmessageDialog::showWindow(const tk::seam::ShownMessage& message) {
+  tk::attachGuiThread();
+  (new MessageWindow(this, message))->showAlone();
 }
 
 void WSCmessageDialog::closeWindows() {
@@ -161,8 +227,15 @@ namespace tk::seam {
 std::vector<ShownMessage> messageWindows() {
   std::vector<ShownMessage> shown;
   for (const MessageWindow* w : shownWindows())
-    shown.push_back(w->message());
+    shown.push_back(w->shown());
   return shown;
+}
+
+ScreenRect availableScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect a = screen->availableGeometry();
+  return {a.x(), a.y(), a.width(), a.height()};
 }
 
 void pressMessageOk(std::size_t index) {

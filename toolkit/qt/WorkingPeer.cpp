@@ -134,8 +134,10 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
   void step() {
     if (!popping_) return;
     ++steps_;
-    // Closed as a user would, right after this change was shown.
-    if (tk::seam::recordWorkingStep(shown_, steps_)) qt()->close();
+    // The user acts right after this change was shown.
+    tk::seam::WorkingDue due = tk::seam::recordWorkingStep(shown_, steps_);
+    if (due.act) due.act();
+    if (due.close) qt()->close();
   }
 
   void hidden() {
