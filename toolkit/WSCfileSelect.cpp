@@ -28,6 +28,14 @@ long WSCfileSelect::initialize() {
 }
 
 long WSCfileSelect::popup() {
+  // A click that reached another window before the dialog came up over it
+  // does not open the dialog again inside itself.
+  if (popping_) return 0;
+  popping_ = true;
+  struct Done {
+    bool& popping;
+    ~Done() { popping = false; }
+  } done{popping_};
   std::string answer;
   if (tk::seam::takeFileAnswer(&answer)) return takePath(this, answer);
   // Making the Qt dialog costs a folder scan: only a popup that shows it pays.

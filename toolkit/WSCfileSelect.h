@@ -10,7 +10,15 @@
 // not such a file exists; then "dirName" and "fileName" hold the chosen
 // folder and name. Any other end answers 0 and leaves both as they were.
 // Nothing the dialog opened (the name completer's list, ...) stays on screen
-// after it.
+// after it. A popup() while the dialog is up answers 0 at once.
+//
+// On every popup the name field holds "fileName" wholly selected, so a name
+// the user types replaces it, and Return there confirms the name as it
+// stands in the field (a folder's name opens that folder). Clicks within
+// the double-click time after the dialog came up are not taken: they end
+// the click that opened it.
+//
+// The Qt side, with the dialog: toolkit/qt/FilePeer.cpp.
 //
 // For tests and tools, WStestSeam.h can queue the answer of the next popup().
 #pragma once
@@ -41,6 +49,8 @@ class WSCfileSelect : public WSCbase {
   // `path`; and the program's working folder, where "dirName" starts.
   bool askPath(std::string* path);
   static std::string workingFolder();
+
+  bool popping_ = false;
 };
 
 // The shared file dialog.

@@ -128,6 +128,23 @@ std::vector<ShownMessage> messageWindows();
 void pressMessageOk(std::size_t index);
 void closeMessageWindow(std::size_t index);
 
+// The file dialog as it stands now: shown or not, the folder it shows, the
+// text of its name field and the part of that text selected.
+struct FileDialogView {
+  bool shown = false;
+  std::string folder;
+  std::string name;
+  std::string selected;
+};
+FileDialogView fileDialogView();
+
+// A double-click of the pointer at the middle of `widget`, as the window
+// system delivers it: the first click at once, the second one (press,
+// double-click, release) when the event loop next runs, each to the window
+// that stands at that point of the screen then (a modal dialog keeps every
+// other window from getting it).
+void doubleClick(WSCbase* widget);
+
 // Windows: the title of a window as the window system has it.
 std::string windowTitle(WSCbase* window);
 

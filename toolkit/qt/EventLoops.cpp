@@ -135,17 +135,34 @@ bool userCanAct() {
   return innermostLoopWaitsForUser() || (programRuns && noNestedLoop());
 }
 
-void runDueStep() {
+void askForStep();
+
+// The latest call posted behind what was pending when the user could act;
+// earlier ones are dropped.
+unsigned long behindPending = 0;
+
+// Runs the front step once the user can act and what was pending then has
+// been handled: an ask finds the user able to act and posts a call behind
+// the pending events, which runs the step if the user still can.
+void runDueStep(unsigned long ticket) {
+  if (ticket != 0 && ticket != behindPending) return;
   if (waitingSteps().empty() || !userCanAct()) return;
+  if (ticket == 0) {
+    const unsigned long mine = ++behindPending;
+    QTimer::singleShot(0, QCoreApplication::instance(), [mine] { runDueStep(mine); });
+    return;
+  }
   std::function<void()> step = std::move(waitingSteps().front());
   waitingSteps().pop_front();
   step();
+  askForStep();
 }
 
 // Asks the running loop to try the front step once it handled what is
 // pending; a loop that begins or ends asks again.
 void askForStep() {
-  if (!waitingSteps().empty()) QTimer::singleShot(0, QCoreApplication::instance(), runDueStep);
+  if (!waitingSteps().empty())
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { runDueStep(0); });
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The window and key answers of toolkit/WStestSeam.h.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +28,29 @@ QWidget* qtOf(WSCbase* w) {
 QPointer<QWidget> focusWindow;
 
 QWidget* focused() {
+  // A modal dialog that came up is made the active window by the window
+  // system, and keeps the keyboard: the other windows are blocked.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (QApplication::activeWindow() != modal) QApplication::setActiveWindow(modal);
+    return modal->focusWidget();
+  }
   if (QWidget* w = QApplication::focusWidget()) return w;
   return focusWindow ? focusWindow->focusWidget() : nullptr;
+}
+
+// The window the window system gives the pointer at `global`: an open popup
+// or a modal dialog takes it wherever it is (other windows are blocked), else
+// the active window, else any window there.
+QWidget* windowAt(QPoint global) {
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  QWidget* any = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !w->frameGeometry().contains(global)) continue;
+    if (w->isActiveWindow()) return w;
+    if (!any) any = w;
+  }
+  return any;
 }
 
 // Records every top-level window shown while it is installed.
@@ -125,6 +148,38 @@ void typeText(const std::string& text) {
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(target, &release);
   }
+}
+
+void doubleClick(WSCbase* widget) {
+  QWidget* w = qtOf(widget);
+  if (!w) return;
+  const QPoint global = w->mapToGlobal(w->rect().center());
+  // A release goes where its press went, as the pointer's grab has it.
+  auto grabbed = std::make_shared<QPointer<QWidget>>();
+  const auto deliver = [global, grabbed](QEvent::Type type) {
+    QWidget* target = *grabbed;
+    if (type != QEvent::MouseButtonRelease || !target) {
+      QWidget* window = windowAt(global);
+      if (!window || !window->frameGeometry().contains(global)) return;
+      target = window->childAt(window->mapFromGlobal(global));
+      if (!target) target = window;
+      *grabbed = target;
+    }
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, target->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton,
+                  held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+    if (type == QEvent::MouseButtonRelease) *grabbed = nullptr;
+  };
+  // The second click is on its way while the first one's release is
+  // handled: it is taken wherever the event loop runs next.
+  deliver(QEvent::MouseButtonPress);
+  for (const QEvent::Type type :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [deliver, type] { deliver(type); }, Qt::QueuedConnection);
+  deliver(QEvent::MouseButtonRelease);
 }
 
 std::vector<std::string> windowsOnScreen() {
