@@ -175,12 +175,9 @@ bool load(const Loader& loader) {
 
 void afterLoad(bool export_) {
   Initialize();
-  const unsigned char older = export_ ? 0 : 1;
-  bpZ4_vrad->setPropertyV("det", older);
-  bpZ3_vrad->setPropertyV("det", older);
-  bpZ2_vrad->setPropertyV("det", older);
-  bpZ1_vrad->setPropertyV("det", static_cast<unsigned char>(1));
-  konBp_vrad->setPropertyV("det", static_cast<unsigned char>(1));
+  // An export holds the volumes of the current and the previous BP only.
+  for (const PeriodRadio& r : kPeriodRadios)
+    (*r.radio)->setPropertyV("det", static_cast<unsigned char>(r.period <= 1 || !export_ ? 1 : 0));
   setWindowTitleStr();
   MakeTree();
   view_area->redraw();
