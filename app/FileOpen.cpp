@@ -145,7 +145,7 @@ struct Loader {
 // Choose, read the whole file, keep the associate table, read, and on
 // failure restore the table and show the message. True when the table was
 // loaded.
-bool load(const Loader& loader) {
+bool loadFile(const Loader& loader) {
   if (!chooseFile(loader.choice, loader.name)) return false;
   std::unique_ptr<WSCstring> text(readWholeFile(*loader.name, loader.encoding));
   if (!text) {
@@ -221,21 +221,21 @@ void* thread_ProgressBar(WSDthread*, void*) {
 }
 
 int HtmFileOpen() {
-  return load({{"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
-               &dat.fileName,
-               WS_EN_UTF8,
-               readReportWithProgress,
-               true})
+  return loadFile({{"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
+                   &dat.fileName,
+                   WS_EN_UTF8,
+                   readReportWithProgress,
+                   true})
              ? 1
              : 0;
 }
 
 bool QeldFileOpen() {
-  return load({{"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1},
-               &qeld.fileName,
-               WS_EN_SJIS,
-               ReadExportText,
-               false});
+  return loadFile({{"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1},
+                   &qeld.fileName,
+                   WS_EN_SJIS,
+                   ReadExportText,
+                   false});
 }
 
 void CALL_HtmFileOpen() {
