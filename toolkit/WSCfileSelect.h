@@ -13,6 +13,8 @@
 // after it.
 //
 // For tests and tools, WStestSeam.h can queue the answer of the next popup().
+//
+// Qt side: toolkit/qt/FilePeer.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -32,7 +34,7 @@ class WSCfileSelect : public WSCbase {
   WSCstring getFileName() const;
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 
  private:

@@ -13,6 +13,8 @@
 // popups begun after it have returned. Answers 1 for OK, 0 for cancel,
 // closing the window, or the main window being closed. Setting "vis" to 0
 // closes every window of the dialog.
+//
+// Qt side: toolkit/qt/MessageWindow.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -29,7 +31,7 @@ class WSCmessageDialog : public WSCbase {
   long popup();
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
 

@@ -138,7 +138,7 @@ std::vector<MessageWindow*> shownWindows() {
 
 }  // namespace
 
-std::unique_ptr<tk::WidgetPeer> WSCmessageDialog::makePeer() {
+std::unique_ptr<tk::Peer> WSCmessageDialog::makePeer() {
   // Each popup() makes its own window; the dialog itself has none.
   return nullptr;
 }
