@@ -145,7 +145,7 @@ struct Loader {
 // Choose, read the whole file, keep the associate table, read, and on
 // failure restore the table and show the message. True when the table was
 // loaded.
-bool load(const Loader& loader) {
+bool loadFile(const Loader& loader) {
   if (!chooseFile(loader.choice, loader.name)) return false;
   std::unique_ptr<WSCstring> text(readWholeFile(*loader.name, loader.encoding));
   if (!text) {
@@ -175,12 +175,9 @@ bool load(const Loader& loader) {
 
 void afterLoad(bool export_) {
   Initialize();
-  const unsigned char older = export_ ? 0 : 1;
-  bpZ4_vrad->setPropertyV("det", older);
-  bpZ3_vrad->setPropertyV("det", older);
-  bpZ2_vrad->setPropertyV("det", older);
-  bpZ1_vrad->setPropertyV("det", static_cast<unsigned char>(1));
-  konBp_vrad->setPropertyV("det", static_cast<unsigned char>(1));
+  // An export holds the volumes of the current and the previous BP only.
+  for (const PeriodRadio& r : kPeriodRadios)
+    (*r.radio)->setPropertyV("det", static_cast<unsigned char>(r.period <= 1 || !export_ ? 1 : 0));
   setWindowTitleStr();
   MakeTree();
   view_area->redraw();
@@ -224,21 +221,21 @@ void* thread_ProgressBar(WSDthread*, void*) {
 }
 
 int HtmFileOpen() {
-  return load({{"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
-               &dat.fileName,
-               WS_EN_UTF8,
-               readReportWithProgress,
-               true})
+  return loadFile({{"Report Output Genealogy.htm", "htm", "Tessimo: htm ファイルの選択", 0},
+                   &dat.fileName,
+                   WS_EN_UTF8,
+                   readReportWithProgress,
+                   true})
              ? 1
              : 0;
 }
 
 bool QeldFileOpen() {
-  return load({{"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1},
-               &qeld.fileName,
-               WS_EN_SJIS,
-               ReadExportText,
-               false});
+  return loadFile({{"UNILATERAL.QELD", "QELD", "Tessimo: QELD ファイルの選択", 1},
+                   &qeld.fileName,
+                   WS_EN_SJIS,
+                   ReadExportText,
+                   false});
 }
 
 void CALL_HtmFileOpen() {

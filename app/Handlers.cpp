@@ -29,17 +29,15 @@ bool treeShown() {
 
 // Every display toggle off, each flag read back from its toggle; the current
 // business period; enrolment dates off. The toggles notify, so each runs its
-// procedure as a click would.
+// procedure as a click would; the period radios do not notify, but switching
+// the current BP's on runs the procedures of the others.
 void switchDisplayWidgetsOff() {
   for (const ToggleFlag& t : kToggleFlags) {
     (*t.toggle)->setStatus(0, 1);
     *t.flag = (*t.toggle)->getStatus() != 0;
   }
-  bpZ4_vrad->setStatus(0, 0);
-  bpZ3_vrad->setStatus(0, 0);
-  bpZ2_vrad->setStatus(0, 0);
-  bpZ1_vrad->setStatus(0, 0);
-  konBp_vrad->setStatus(1, 0);
+  for (const PeriodRadio& r : kPeriodRadios)
+    (*r.radio)->setStatus(r.period == 0 ? 1 : 0, 0);
   bp_switch_flag = static_cast<int>(konBp_vrad->getGroupValue());
 }
 

@@ -248,21 +248,6 @@ WidgetRow toggle(WidgetRow row) {
   return row;
 }
 
-// A business-period radio of bp_form's unique group "1": 46 wide, indicator
-// 14, label margins 1, font 0.
-WidgetRow periodRadio(WidgetRow row) {
-  row.parent = &bp_form;
-  row.at.x = 7;
-  row.at.width = 46;
-  row.font = 0;
-  row.bind = {"BpChangeBtnOn", kBpChangeBtnOn};
-  row.indicatorSize = 14;
-  row.margins = 1;
-  row.group = "1";
-  row.unique = 1;
-  return row;
-}
-
 // clang-format off
 // The widgets made before the page buttons.
 const WidgetRow kBeforePages[] = {
@@ -346,8 +331,9 @@ const WidgetRow kBeforePages[] = {
    .shadow = 2},
 };
 
-// The widgets made after the page buttons. The progress dialog is made hidden
-// and insensitive: it comes up only when a load pops it up.
+// The widgets made after the page buttons, before the period radios. The
+// progress dialog is made hidden and insensitive: it comes up only when a
+// load pops it up.
 const WidgetRow kAfterPages[] = {
   {.kind = kind(&tessimo_work), .name = "tessimo_work", .parent = &tessimo_win, .at = {200, 250, 330},
    .label = "Loading htm", .font = 0, .shown = false, .message = "", .cancel = 0, .sensitive = false},
@@ -427,26 +413,19 @@ const WidgetRow kAfterPages[] = {
              .right = &right_to_r_btn}},
   {.kind = kind(&bp_form), .name = "bp_form", .parent = &tessimo_win, .at = {0, 285, 55, 102},
    .label = "BP", .font = 0},
-  periodRadio({.kind = kind(&bpZ4_vrad), .name = "bpZ4_vrad", .at = {.y = 12, .height = 18}, .label = "-4",
-               .id = 4, .links = {.down = &bpZ3_vrad}}),
-  periodRadio({.kind = kind(&bpZ3_vrad), .name = "bpZ3_vrad", .at = {.y = 29, .height = 18}, .label = "-3",
-               .id = 3, .links = {.up = &bpZ4_vrad, .down = &bpZ2_vrad}}),
-  periodRadio({.kind = kind(&bpZ2_vrad), .name = "bpZ2_vrad", .at = {.y = 46, .height = 18}, .label = "-2",
-               .id = 2, .links = {.up = &bpZ3_vrad, .down = &bpZ1_vrad}}),
-  periodRadio({.kind = kind(&bpZ1_vrad), .name = "bpZ1_vrad", .at = {.y = 63, .height = 18}, .label = "-1",
-               .id = 1, .links = {.up = &bpZ2_vrad, .down = &konBp_vrad}}),
-  periodRadio({.kind = kind(&konBp_vrad), .name = "konBp_vrad", .at = {.y = 80, .height = 20},
-               .label = "今BP", .status = 1, .links = {.up = &bpZ1_vrad}}),
 };
 
-// The Tab cycle of the 72 controls, the page buttons standing between these
-// two parts; Shift+Tab runs it backwards.
+// The Tab cycle of the 72 controls, the page buttons standing between the
+// first two of these parts and the period radios between the last two;
+// Shift+Tab runs it backwards.
 const WidgetRef kTabBeforePages[] = {&htm_open_btn, &qeld_open_btn, &prn_out_btn, &version_btn};
-const WidgetRef kTabAfterPages[] = {
+const WidgetRef kTabBeforePeriods[] = {
   &scale_min_btn, &scale_small_btn, &scale_mid_btn, &scale_flat_btn, &scale_std_btn,
   &scale_big_btn, &scale_huge_btn, &scale_all_btn, &bottom_up_btn, &bottom_down_btn,
-  &right_to_r_btn, &right_to_l_btn, &bpZ4_vrad, &bpZ3_vrad, &bpZ2_vrad, &bpZ1_vrad,
-  &konBp_vrad, &font2_vtog, &ones_own_child_btn, &font_vtog, &font3_vtog, &enrlvl_vtog,
+  &right_to_r_btn, &right_to_l_btn,
+};
+const WidgetRef kTabAfterPeriods[] = {
+  &font2_vtog, &ones_own_child_btn, &font_vtog, &font3_vtog, &enrlvl_vtog,
   &gpv_vtog, &bpCal_vtog, &cno_vtog, &active_vtog, &qv_vtog, &top_up_arr,
   &left_to_l_arr, &left_to_r_arr, &top_down_arr, &scale_down_btn, &scale_up_btn,
   &eDate_vtog, &page_up_arr, &page_right_arr, &page_left_arr, &page_down_arr,
@@ -482,11 +461,43 @@ std::vector<WidgetRow> pageButtonRows() {
   return rows;
 }
 
+// The period radios of kPeriodRadios down bp_form from y 12, 17 apart: 46
+// wide, 18 high (the bottom one 20), indicator 14, label margins 1, font 0,
+// in the unique group "1" with their period as id, the current BP's switched
+// on. The arrow keys move up and down the column.
+std::vector<WidgetRow> periodRadioRows() {
+  std::vector<WidgetRow> rows;
+  const std::size_t count = std::size(kPeriodRadios);
+  for (std::size_t i = 0; i < count; ++i) {
+    const PeriodRadio& radio = kPeriodRadios[i];
+    WidgetRow row{.kind = kind(radio.radio),
+                  .name = radio.name,
+                  .parent = &bp_form,
+                  .at = {7, static_cast<short>(12 + 17 * i), 46,
+                         static_cast<unsigned short>(i + 1 < count ? 18 : 20)},
+                  .label = radio.label,
+                  .font = 0,
+                  .bind = {"BpChangeBtnOn", kBpChangeBtnOn},
+                  .indicatorSize = 14,
+                  .margins = 1,
+                  .group = "1",
+                  .unique = 1,
+                  .id = static_cast<short>(radio.period),
+                  .links = {.up = i > 0 ? kPeriodRadios[i - 1].radio : WidgetRef(),
+                            .down = i + 1 < count ? kPeriodRadios[i + 1].radio : WidgetRef()}};
+    if (radio.period == 0) row.status = 1;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 std::vector<WidgetRow> widgetRows() {
   std::vector<WidgetRow> rows(std::begin(kBeforePages), std::end(kBeforePages));
   for (WidgetRow& row : pageButtonRows())
     rows.push_back(std::move(row));
   rows.insert(rows.end(), std::begin(kAfterPages), std::end(kAfterPages));
+  for (WidgetRow& row : periodRadioRows())
+    rows.push_back(std::move(row));
   return rows;
 }
 
@@ -495,7 +506,10 @@ std::vector<WidgetRef> tabCycle() {
   for (int r = 1; PageSelectBtnPointer(r, 1); ++r)
     for (int c = 1; WSCvbtn** button = PageSelectBtnPointer(r, c); ++c)
       cycle.push_back(button);
-  cycle.insert(cycle.end(), std::begin(kTabAfterPages), std::end(kTabAfterPages));
+  cycle.insert(cycle.end(), std::begin(kTabBeforePeriods), std::end(kTabBeforePeriods));
+  for (const PeriodRadio& radio : kPeriodRadios)
+    cycle.push_back(radio.radio);
+  cycle.insert(cycle.end(), std::begin(kTabAfterPeriods), std::end(kTabAfterPeriods));
   return cycle;
 }
 

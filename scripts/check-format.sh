@@ -3,6 +3,8 @@
 # or when an include crosses the toolkit's lines: Qt and toolkit/qt/ are included only
 # inside toolkit/qt/, toolkit/private/ only inside toolkit/. The bare Qt program of
 # bench/bare/ is the start-up benchmark's yardstick, outside the program's layers.
+# Also fails when a layer includes one above it: the layers, in order, are toolkit/,
+# data/, tree/, view/ and app/, and each includes only those before it and itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
@@ -20,4 +22,16 @@ if git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"toolkit/private/'
     'use a public toolkit header' >&2
   status=1
 fi
+
+layers=(toolkit data tree view app)
+for ((i = 0; i < ${#layers[@]} - 1; i++)); do
+  layer=${layers[i]}
+  above=$(IFS='|'; echo "${layers[*]:i+1}")
+  if git grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"($above)/" -- "$layer/"; then
+    echo "error: the lines above include a layer above $layer/ (order:" \
+      'toolkit/ < data/ < tree/ < view/ < app/); move what they use down into' \
+      "$layer/ or a layer before it, or the including code up" >&2
+    status=1
+  fi
+done
 exit "$status"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: formatting, a normal build with
 # warnings as errors, and the suites again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the loading tests under ThreadSanitizer, and
-# the built program once on a real X server (Xvfb).
+# UndefinedBehaviorSanitizer, the loading tests and the toolkit's thread tests
+# under ThreadSanitizer, and the built program once on a real X server (Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,11 +22,12 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-# The loading thread and everything it shares with the GUI thread.
+# The loading thread and everything it shares with the GUI thread, and the
+# toolkit's threads and GUI lock on their own.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSIMO_TSAN=ON -DTESSIMO_WERROR=ON
-cmake --build build-tsan -j "$jobs" --target tests_app
+cmake --build build-tsan -j "$jobs" --target tests_app tests_toolkit
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp" \
-  ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Loading'
+  ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'Loading|ShellThreads'
 
 # The program on a real X server: window, screenshot, close, exit code 0.
 bash scripts/smoke-xvfb.sh build/tessimo tests/fixtures/html_lower_100.htm

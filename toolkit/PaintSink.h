@@ -2,6 +2,8 @@
 // with the state in force. The toolkit has two: a Qt painter on an image (the
 // screen, through the off-screen composition) or on a printed page. Tests
 // plug in a recorder.
+//
+// Qt side: toolkit/qt/PainterSink.h.
 #pragma once
 
 #include <string>

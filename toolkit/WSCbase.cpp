@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/WSGFdeviceInitialize.h"
 #include "toolkit/private/Peer.h"
 
 WSCbase::WSCbase(WSCbase* parent, const char* name) : parent_(parent), name_(name ? name : "") {
@@ -17,6 +18,14 @@ WSCbase::~WSCbase() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
+}
+
+long WSCbase::initialize() {
+  if (peer_) return 1;
+  WSGFdeviceInitialize();
+  peer_ = makePeer();
+  if (peer_) peer_->applyAll();
+  return 1;
 }
 
 WSCvariant WSCbase::defaultProperty(const std::string& name) const {

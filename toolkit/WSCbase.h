@@ -10,7 +10,11 @@
 //
 // Widgets belong to the toolkit: the program never deletes one. A widget owns
 // its children (made with new): deleting it deletes them first. The Qt side
-// of each class lives in toolkit/qt/ and never shows in these headers.
+// of each class lives in toolkit/qt/ and never shows in these headers; each
+// header names its file.
+//
+// Qt side: toolkit/qt/WidgetPeer.cpp (tk::WidgetPeer, the base of every Qt
+// side).
 #pragma once
 
 #include <memory>
@@ -71,8 +75,9 @@ class WSCbase {
   tk::WidgetPeer* peer() const;
 
  protected:
-  // Creates the Qt side of the class; called by initialize().
-  virtual std::unique_ptr<tk::WidgetPeer> makePeer();
+  // Creates the Qt side of the class, a tk::WidgetPeer (or none); called by
+  // initialize().
+  virtual std::unique_ptr<tk::Peer> makePeer();
   // The class default of a property not set yet (unset when none).
   virtual WSCvariant defaultProperty(const std::string& name) const;
   // Called after a property was stored.

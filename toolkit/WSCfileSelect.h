@@ -18,9 +18,9 @@
 // the double-click time after the dialog came up are not taken: they end
 // the click that opened it.
 //
-// The Qt side, with the dialog: toolkit/qt/FilePeer.cpp.
-//
 // For tests and tools, WStestSeam.h can queue the answer of the next popup().
+//
+// Qt side: toolkit/qt/FilePeer.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -40,7 +40,7 @@ class WSCfileSelect : public WSCbase {
   WSCstring getFileName() const;
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 
  private:

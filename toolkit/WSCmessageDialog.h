@@ -25,7 +25,7 @@
 //
 // Setting "vis" to 0 closes every window of the dialog.
 //
-// The Qt side, with the windows and their placing: toolkit/qt/MessageWindow.cpp.
+// Qt side: toolkit/qt/MessageWindow.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -43,7 +43,7 @@ class WSCmessageDialog : public WSCbase {
   void show();
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
 

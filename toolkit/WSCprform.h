@@ -10,6 +10,8 @@
 //
 // For tests and tools, WStestSeam.h can send the next prdraw() to a PDF file
 // without the dialog.
+//
+// Qt side: toolkit/qt/PrintPage.cpp.
 #pragma once
 
 #include "toolkit/WSCform.h"

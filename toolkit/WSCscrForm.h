@@ -7,6 +7,8 @@
 // answer the current positions. "workBackColor" is the work area's colour
 // and "topShadowColor" the light edge of its frame ("#rrggbb" or a default
 // colour name of the toolkit).
+//
+// Qt side: toolkit/qt/ScrollPeer.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -21,6 +23,6 @@ class WSCscrForm : public WSCbase {
   long getHbarValue() const;
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 };

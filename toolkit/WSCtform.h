@@ -1,5 +1,6 @@
 // A titled frame: a panel with "titleString" written into its top edge in the
 // application font "font". Children are placed as in a plain form.
+// Qt side: toolkit/qt/FormPeers.cpp.
 #pragma once
 
 #include "toolkit/WSCform.h"
@@ -10,5 +11,5 @@ class WSCtform : public WSCform {
   ~WSCtform() override;
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
 };

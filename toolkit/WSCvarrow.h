@@ -2,6 +2,8 @@
 // "arrowDirection": 3 up (default), 4 down, 0 left, 1 right. "gradation" is
 // the colour gradient of its face (0 none, 1 to 8 as for push buttons); a
 // gradient face shows the keyboard focus as a frame in the highlight colour.
+//
+// Qt side: toolkit/qt/ArrowPeer.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -15,6 +17,6 @@ class WSCvarrow : public WSCbase {
   void press();
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 };

@@ -12,6 +12,8 @@
 // face is raised; 0 a flat face. "twinBlink" 1: twin-blink mode, shown as a
 // second, dark frame line inside the face. A face painted by the toolkit
 // shows the keyboard focus as a frame in the highlight colour.
+//
+// Qt side: toolkit/qt/ButtonPeers.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -24,6 +26,6 @@ class WSCvbtn : public WSCbase {
   void simulateClick();
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 };

@@ -17,6 +17,9 @@
 //
 // Every call is forwarded, in pixels, to the PaintSink of the run: a Qt
 // painter on screen or on a printed page, or a recorder in tests.
+//
+// Qt side: toolkit/qt/DrawingAreaPeer.cpp; the painter in
+// toolkit/qt/PainterSink.cpp.
 #pragma once
 
 #include <concepts>
@@ -101,7 +104,7 @@ class WSCvdrawingArea : public WSCbase {
   bool savePicture(const char* pngPath) const;
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
 

@@ -1,5 +1,6 @@
 // A radio button: a toggle drawn with a round indicator. Its group rules are
 // the toggle's (see WSCvtoggle.h).
+// Qt side: toolkit/qt/ButtonPeers.cpp.
 #pragma once
 
 #include "toolkit/WSCvtoggle.h"
@@ -9,5 +10,5 @@ class WSCvradio : public WSCvtoggle {
   WSCvradio(WSCbase* parent, const char* name);
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
 };

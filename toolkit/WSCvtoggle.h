@@ -12,6 +12,8 @@
 // Looks: an indicator of "indicatorSize" pixels (default 14) at the left
 // margin, the label to its right; "marginTop", "marginBottom", "marginLeft",
 // "marginRight" (default 2) and "autoLineFeeding" as for push buttons.
+//
+// Qt side: toolkit/qt/ButtonPeers.cpp.
 #pragma once
 
 #include <vector>
@@ -35,7 +37,7 @@ class WSCvtoggle : public WSCbase {
   void simulateClick();
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 
  private:

@@ -18,6 +18,9 @@
 // name) the control that Tab and Shift+Tab move to; "upward", "downward",
 // "leftward" and "rightward" name the control each arrow key moves to. A key
 // whose link is not set leaves the focus where it is.
+//
+// Qt side: toolkit/qt/WindowPeer.cpp; anchors and focus links in
+// toolkit/qt/Frames.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -28,7 +31,7 @@ class WSCwindow : public WSCbase {
   ~WSCwindow() override;
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
 };
 

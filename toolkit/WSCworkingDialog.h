@@ -13,6 +13,8 @@
 // next frame, any other change as soon as the thread unlocks. The window
 // comes up when the loop's first frame is due (16 ms), so a popup that code
 // ends sooner shows none.
+//
+// Qt side: toolkit/qt/WorkingPeer.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"
@@ -29,7 +31,7 @@ class WSCworkingDialog : public WSCbase {
   long popup();
 
  protected:
-  std::unique_ptr<tk::WidgetPeer> makePeer() override;
+  std::unique_ptr<tk::Peer> makePeer() override;
   WSCvariant defaultProperty(const std::string& name) const override;
   void propertyChanged(const std::string& name, const WSCvariant& value) override;
 };

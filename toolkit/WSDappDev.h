@@ -20,6 +20,9 @@
 // and reach its window after unlock(), in order, without the holder waiting. On the GUI thread
 // lock() and unlock() do nothing. The lock is not recursive across threads:
 // a second thread waits until the first unlocks.
+//
+// Qt side: toolkit/qt/EventLoops.cpp (the loops) and toolkit/qt/GuiLock.cpp
+// (the lock).
 #pragma once
 
 #include <string>

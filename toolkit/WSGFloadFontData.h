@@ -8,6 +8,8 @@
 // is the font's pixel height (its sign is ignored); the face name is mapped to
 // an installed face ("ＭＳ ゴシック" to IPAGothic, a fixed-pitch Japanese face).
 // A font number that was never loaded draws with font 0's face at 13 pixels.
+//
+// Qt side: toolkit/qt/Fonts.cpp.
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 // Answers that tests and tools give in place of a user, so the dialogs of
 // the toolkit can run without anyone at the screen. Everything here is off
 // until a test sets it; the program never calls it.
+//
+// Qt side: toolkit/qt/SeamWidgets.cpp and toolkit/qt/SeamGrab.cpp.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "data/HtmData.h"
@@ -72,6 +73,7 @@ constexpr PeriodVolumes kPeriodVolumes[] = {
     {&HtmDataSet::Out_p1Ppv, &HtmDataSet::Out_p1Pqc, &TreeRecord::z1pqc, &TreeRecord::z1qv},
     {&HtmDataSet::Out_pcPpv, &HtmDataSet::Out_pcPqc, &TreeRecord::pqc, &TreeRecord::qv},
 };
+static_assert(std::size(kPeriodVolumes) == kBusinessPeriodCount);
 
 // The control number, or the number at the front of the combined
 // number-and-country cell when the plain one is empty.

@@ -17,6 +17,11 @@
 #include "data/TextNumber.h"
 #include "toolkit/WSCstring.h"
 
+// The business periods the tree table holds volumes for: the current one and
+// the four before it. Every table of periods is sized by this number or
+// checked against it.
+constexpr int kBusinessPeriodCount = 5;
+
 // One associate of the tree; moved whole when the table is sorted. Grid
 // values are unsigned 64-bit, numbers signed 32-bit, texts UTF-8.
 class TreeRecord {

@@ -35,7 +35,7 @@ constexpr Period kPeriods[] = {
     {&TreeRecord::z4qv, &TreeRecord::z4pqc, &TreeRecord::z4UplineGpv,
      &TreeDataSet::Out_z4UplineGpv},
 };
-static_assert(std::size(kPeriods) == std::size(calc_gpv_flag));
+static_assert(std::size(kPeriods) == kBusinessPeriodCount);
 
 // Sum over the subtree below record x of own(record), stored into out of
 // every record on the way. Each record's sum is computed once per top-level

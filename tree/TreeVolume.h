@@ -9,7 +9,7 @@
 
 // Flag k is true when the GPVs of period k (0 the current BP, 1 to 4 that
 // many BPs back) of the tree shown were computed here rather than read.
-extern bool calc_gpv_flag[5];
+extern bool calc_gpv_flag[kBusinessPeriodCount];
 // BP title of the report's current business period, as "BP2015-06".
 extern WSCstring title_bp;
 

@@ -103,7 +103,6 @@ struct BusinessPeriod {
   int (TreeDataSet::*qv)(int) const;
   int (TreeDataSet::*uplineGpv)(int) const;
 };
-constexpr int kBusinessPeriodCount = 5;
 extern const BusinessPeriod kBusinessPeriods[kBusinessPeriodCount];
 
 // The selected period: bp_switch_flag, the report's own period for any value

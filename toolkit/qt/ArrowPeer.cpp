@@ -64,6 +64,6 @@ void WSCvarrow::press() {
   tk::clickButton(this);
 }
 
-std::unique_ptr<tk::WidgetPeer> WSCvarrow::makePeer() {
+std::unique_ptr<tk::Peer> WSCvarrow::makePeer() {
   return std::make_unique<ArrowPeer>(this);
 }

@@ -225,7 +225,7 @@ void clickButton(const WSCbase* owner) {
 
 // The Qt parts of the button models.
 
-std::unique_ptr<tk::WidgetPeer> WSCvbtn::makePeer() {
+std::unique_ptr<tk::Peer> WSCvbtn::makePeer() {
   return std::make_unique<tk::PushButtonPeer>(this);
 }
 
@@ -233,7 +233,7 @@ void WSCvbtn::simulateClick() {
   tk::clickButton(this);
 }
 
-std::unique_ptr<tk::WidgetPeer> WSCvtoggle::makePeer() {
+std::unique_ptr<tk::Peer> WSCvtoggle::makePeer() {
   return std::make_unique<tk::TogglePeer<QCheckBox>>(this);
 }
 
@@ -241,6 +241,6 @@ void WSCvtoggle::simulateClick() {
   tk::clickButton(this);
 }
 
-std::unique_ptr<tk::WidgetPeer> WSCvradio::makePeer() {
+std::unique_ptr<tk::Peer> WSCvradio::makePeer() {
   return std::make_unique<tk::TogglePeer<QRadioButton>>(this);
 }

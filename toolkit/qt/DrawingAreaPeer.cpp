@@ -66,7 +66,7 @@ bool DrawingAreaPeer::savePicture(const char* pngPath) const {
 
 // The Qt parts of the drawing area's model.
 
-std::unique_ptr<tk::WidgetPeer> WSCvdrawingArea::makePeer() {
+std::unique_ptr<tk::Peer> WSCvdrawingArea::makePeer() {
   return std::make_unique<tk::DrawingAreaPeer>(this);
 }
 

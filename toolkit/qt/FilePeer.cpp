@@ -219,7 +219,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
 
 }  // namespace
 
-std::unique_ptr<tk::WidgetPeer> WSCfileSelect::makePeer() {
+std::unique_ptr<tk::Peer> WSCfileSelect::makePeer() {
   tk::attachGuiThread();
   return std::make_unique<FilePeer>(this);
 }

@@ -36,12 +36,12 @@ class TitledPeer : public tk::WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<tk::WidgetPeer> WSCform::makePeer() {
+std::unique_ptr<tk::Peer> WSCform::makePeer() {
   return std::make_unique<tk::FormPeer>(
       this, new tk::HostFrame(this, tk::WidgetPeer::hostOf(getParent())));
 }
 
-std::unique_ptr<tk::WidgetPeer> WSCtform::makePeer() {
+std::unique_ptr<tk::Peer> WSCtform::makePeer() {
   return std::make_unique<TitledPeer>(
       this, new tk::Anchoring<QGroupBox>(this, tk::WidgetPeer::hostOf(getParent())));
 }

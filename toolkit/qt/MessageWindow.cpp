@@ -201,7 +201,7 @@ void MessageWindow::showPlaced() {
 
 }  // namespace
 
-std::unique_ptr<tk::WidgetPeer> WSCmessageDialog::makePeer() {
+std::unique_ptr<tk::Peer> WSCmessageDialog::makePeer() {
   // Each popup() makes its own window; the dialog itself has none.
   return nullptr;
 }

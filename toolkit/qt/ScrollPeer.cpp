@@ -91,7 +91,7 @@ class ScrollPeer : public tk::WidgetPeer {
 
 }  // namespace
 
-std::unique_ptr<tk::WidgetPeer> WSCscrForm::makePeer() {
+std::unique_ptr<tk::Peer> WSCscrForm::makePeer() {
   return std::make_unique<ScrollPeer>(this, new QScrollArea(tk::WidgetPeer::hostOf(getParent())));
 }
 

@@ -1,6 +1,5 @@
 #include "toolkit/qt/WidgetPeer.h"
 
-#include "toolkit/WSGFdeviceInitialize.h"
 #include "toolkit/qt/Fonts.h"
 
 namespace tk {
@@ -54,15 +53,7 @@ void WidgetPeer::apply(const std::string& name, const WSCvariant& value) {
 
 // The Qt part of the widget model: making the Qt side of a widget.
 
-long WSCbase::initialize() {
-  if (peer_) return 1;
-  WSGFdeviceInitialize();
-  peer_ = makePeer();
-  if (peer_) peer_->applyAll();
-  return 1;
-}
-
-std::unique_ptr<tk::WidgetPeer> WSCbase::makePeer() {
+std::unique_ptr<tk::Peer> WSCbase::makePeer() {
   return std::make_unique<tk::WidgetPeer>(this, new QWidget(tk::WidgetPeer::hostOf(parent_)));
 }
 

@@ -51,7 +51,7 @@ class WindowPeer : public tk::FormPeer {
 
 }  // namespace
 
-std::unique_ptr<tk::WidgetPeer> WSCwindow::makePeer() {
+std::unique_ptr<tk::Peer> WSCwindow::makePeer() {
   tk::attachGuiThread();
   tk::installFocusLinks();
   const bool main = dynamic_cast<WSCmainWindow*>(this) != nullptr;

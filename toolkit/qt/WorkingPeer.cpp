@@ -167,7 +167,7 @@ long WSCworkingDialog::popup() {
   return p ? p->popup() : 0;
 }
 
-std::unique_ptr<tk::WidgetPeer> WSCworkingDialog::makePeer() {
+std::unique_ptr<tk::Peer> WSCworkingDialog::makePeer() {
   tk::attachGuiThread();
   return std::make_unique<WorkingPeer>(this);
 }
