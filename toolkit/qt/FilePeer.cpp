@@ -42,7 +42,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
       field->installEventFilter(&nameKeys_);
       // The proposed name stays selected, whatever the dialog writes into
       // the field (the folder listing arrives later and names the file
-      // again), until the user edits it.
+      // again), until the user works the dialog.
       routeTo(field, &QLineEdit::textEdited, [this] { touched_ = true; });
       routeTo(field, &QLineEdit::textChanged, [this] { keepProposedNameSelected(); });
       routeTo(field, &QLineEdit::selectionChanged, [this] { keepProposedNameSelected(); });
@@ -71,12 +71,12 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     qt()->selectFile(tk::toQString(owner()->getProperty("fileName").toText()));
     touched_ = false;
     typed_.clear();
-    clickGuard_.start();
-    qApp->installEventFilter(&clickGuard_);
+    userInput_.start();
+    qApp->installEventFilter(&userInput_);
     owner()->setVisible(true);
     selectProposedName();
     const int result = loop_.exec();
-    qApp->removeEventFilter(&clickGuard_);
+    qApp->removeEventFilter(&userInput_);
     if (owner()->getVisible()) owner()->setVisible(false);
     closeOwnPopups();
     if (result != QDialog::Accepted) return false;
@@ -135,8 +135,8 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     return true;
   }
 
-  // Until the user touches the name field, its whole text stays selected:
-  // the dialog's own rewrites and focus moves do not leave a caret behind.
+  // Until the user works the dialog, the name field's whole text stays
+  // selected: the dialog's own rewrites and focus moves leave no caret.
   void keepProposedNameSelected() {
     QLineEdit* field = nameField();
     if (touched_ || reselecting_ || !field || field->selectedText() == field->text()) return;
@@ -145,43 +145,43 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     reselecting_ = false;
   }
 
-  // Keys in the name field and the completer's list over it; a key or a
-  // click there is the user's own.
+  // Return in the name field, or in the completer's list over it.
   class NameKeys : public QObject {
    public:
     explicit NameKeys(FilePeer* peer) : peer_(peer) {}
     bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::MouseButtonPress) peer_->touched_ = true;
       if (e->type() != QEvent::KeyPress) return false;
       const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) return peer_->returnInNameField();
-      peer_->touched_ = true;
-      return false;
+      return (key == Qt::Key_Return || key == Qt::Key_Enter) && peer_->returnInNameField();
     }
 
    private:
     FilePeer* peer_;
   };
 
-  // The clicks that come within the double-click time after the dialog came
-  // up finish the click that opened it (the second half of a double-click
-  // on the button now under the dialog): the dialog does not take them.
-  class ClickGuard : public QObject {
+  // The user's input to the dialog while it is up. Clicks that come within
+  // the double-click time after it came up finish the click that opened it
+  // (the second half of a double-click on the button now under the dialog):
+  // the dialog does not take them. Any other key or click marks the dialog
+  // as worked by the user.
+  class UserInput : public QObject {
    public:
-    explicit ClickGuard(QWidget* dialog) : dialog_(dialog) {}
+    explicit UserInput(FilePeer* peer) : peer_(peer) {}
     void start() { since_.start(); }
     bool eventFilter(QObject* watched, QEvent* e) override {
       const QEvent::Type t = e->type();
-      if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
-          t != QEvent::MouseButtonDblClick)
-        return false;
+      const bool click = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+                         t == QEvent::MouseButtonDblClick;
+      if (!click && t != QEvent::KeyPress && t != QEvent::InputMethod) return false;
       auto* w = qobject_cast<QWidget*>(watched);
-      if (!w || w->window() != dialog_) return false;
-      return since_.isValid() && since_.elapsed() < QApplication::doubleClickInterval();
+      if (!w || w->window() != peer_->qt()) return false;
+      if (click && since_.elapsed() < QApplication::doubleClickInterval()) return true;
+      if (t != QEvent::MouseButtonRelease) peer_->touched_ = true;
+      return false;
     }
 
    private:
-    QWidget* dialog_;
+    FilePeer* peer_;
     QElapsedTimer since_;
   };
 
@@ -210,8 +210,8 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
 
   PopupGuard popupGuard_{qt()};
   NameKeys nameKeys_{this};
-  ClickGuard clickGuard_{qt()};
-  bool touched_ = false;  // the user keyed or clicked in the name field during this popup
+  UserInput userInput_{this};
+  bool touched_ = false;  // the user keyed or clicked in the dialog during this popup
   bool reselecting_ = false;
   QString typed_;  // the path Return took from the name field
   tk::NestedLoop loop_;
