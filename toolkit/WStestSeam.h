@@ -109,4 +109,10 @@ void closeMessageWindow(std::size_t index);
 // Windows: the title of a window as the window system has it.
 std::string windowTitle(WSCbase* window);
 
+// File dialog, while it is shown: the window system activates its window and
+// its name field takes the keyboard focus with all its text selected, as a
+// user's click into the field and Ctrl+A would, so that what is typed next
+// replaces the proposed name.
+void selectFileName(WSCbase* fileDialog);
+
 }  // namespace tk::seam

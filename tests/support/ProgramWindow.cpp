@@ -1,6 +1,7 @@
 #include "support/ProgramWindow.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/TessimoMain.h"
 #include "app/TessimoStart.h"
 #include "app/TessimoWin.h"
+#include "toolkit/WSCfileSelect.h"
 #include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvarrow.h"
 #include "toolkit/WSCvbtn.h"
@@ -78,6 +80,40 @@ const std::vector<std::string>& windowsShownAtStartUp() {
 void openThrough(WSCbase* openButton, const std::string& path) {
   tk::seam::queueFileAnswer(path);
   press(openButton);
+}
+
+bool openThroughDialog(WSCbase* openButton, const std::string& path) {
+  WSCfileSelect* dialog = WSGIappFileSelect();
+  int returns = 0;
+  bool closed = false;
+  std::function<void()> pressReturn = [&] {
+    if (!dialog->getVisible()) return;
+    tk::seam::whenIdle(pressReturn);
+    if (++returns <= 3) {
+      tk::seam::pressKey("Return");
+    } else {
+      closed = true;
+      tk::seam::closeWindow(dialog);
+    }
+  };
+  tk::seam::whenIdle([&] {
+    if (!dialog->getVisible()) return;
+    tk::seam::selectFileName(dialog);
+    if (path.empty()) {
+      tk::seam::closeWindow(dialog);
+      return;
+    }
+    tk::seam::typeText(path);
+    tk::seam::whenIdle(pressReturn);
+  });
+  // The open procedure proposes its own name before the popup, so a name
+  // equal to `path` afterwards was confirmed by this popup.
+  press(openButton);
+  // Steps left once the dialog was gone.
+  while (tk::seam::runWaitingStep()) {
+  }
+  if (path.empty()) return !dialog->getVisible();
+  return !closed && dialog->getFileName().getString() == path;
 }
 
 std::uint64_t pictureHash() {

@@ -24,6 +24,15 @@ const std::vector<std::string>& windowsShownAtStartUp();
 // Presses an open button with the file dialog answering `path`.
 void openThrough(WSCbase* openButton, const std::string& path);
 
+// Presses an open button and works the real file dialog as the user would
+// once it is up and active: selects the name field's text, types `path` over
+// it and presses Return (again while the dialog stays up, as when the first
+// closes the name completer's list). With an empty `path` the user closes
+// the dialog's window instead, which cancels it. Answers whether the dialog
+// ended as meant: confirmed with exactly `path`, or cancelled; a dialog
+// still up after a few Returns is closed and answers false.
+bool openThroughDialog(WSCbase* openButton, const std::string& path);
+
 // A fingerprint of the drawing area's picture as last painted.
 std::uint64_t pictureHash();
 
