@@ -115,4 +115,8 @@ std::string windowTitle(WSCbase* window);
 // replaces the proposed name.
 void selectFileName(WSCbase* fileDialog);
 
+// Focus: how many times the application announced a new focus object (to
+// the input method, ...) while `action` ran.
+long focusAnnouncements(const std::function<void()>& action);
+
 }  // namespace tk::seam
