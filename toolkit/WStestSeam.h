@@ -150,4 +150,8 @@ void doubleClick(WSCbase* widget);
 // Windows: the title of a window as the window system has it.
 std::string windowTitle(WSCbase* window);
 
+// Focus: how many times the application announced a new focus object (to
+// the input method, ...) while `action` ran.
+long focusAnnouncements(const std::function<void()>& action);
+
 }  // namespace tk::seam

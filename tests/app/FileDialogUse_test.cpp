@@ -58,24 +58,11 @@ Found foundInDialog() {
   return {v.folder, v.name, !v.name.empty() && v.selected == v.name};
 }
 
-// Once the file dialog waits for the user: notes what came up, types
-// `typed` and presses Return, as a user at the keyboard would.
-void typeWhenTheDialogWaits(const std::string& typed, Found* found) {
-  tk::seam::whenIdle([typed, found] {
-    *found = foundInDialog();
-    tk::seam::typeText(typed);
-    tk::seam::pressKey("Return");
-  });
-}
-
 // Presses `button`, types `typed` into the dialog that comes up and presses
 // Return; answers what the dialog showed when it came up.
 Found openTyping(WSCbase* button, const std::string& typed) {
   Found found;
-  typeWhenTheDialogWaits(typed, &found);
-  support::press(button);
-  while (tk::seam::runWaitingStep()) {
-  }
+  support::openThroughDialog(button, typed, [&found] { found = foundInDialog(); });
   return found;
 }
 
@@ -119,8 +106,10 @@ TEST_F(FileDialogUseTest, ADoubleClickOnAnOpenButtonOpensTheDialogOnce) {
     Found found;
     std::vector<std::string> windows;
     tk::seam::clearFileAnswers();
-    tk::seam::whenIdle([&] { windows = tk::seam::windowsOnScreen(); });
-    typeWhenTheDialogWaits(c.path, &found);
+    support::typeIntoFileDialog(c.path, [&] {
+      windows = tk::seam::windowsOnScreen();
+      found = foundInDialog();
+    });
     tk::seam::doubleClick(*c.button);
     while (tk::seam::runWaitingStep()) {
     }

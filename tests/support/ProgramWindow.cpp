@@ -1,13 +1,16 @@
 #include "support/ProgramWindow.h"
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Handlers.h"
 #include "app/TessimoMain.h"
 #include "app/TessimoStart.h"
 #include "app/TessimoWin.h"
+#include "toolkit/WSCfileSelect.h"
 #include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvarrow.h"
 #include "toolkit/WSCvbtn.h"
@@ -78,6 +81,37 @@ const std::vector<std::string>& windowsShownAtStartUp() {
 void openThrough(WSCbase* openButton, const std::string& path) {
   tk::seam::queueFileAnswer(path);
   press(openButton);
+}
+
+void typeIntoFileDialog(const std::string& path, std::function<void()> whenUp) {
+  WSCfileSelect* dialog = WSGIappFileSelect();
+  tk::seam::whenIdle([dialog, path, whenUp] {
+    if (!dialog->getVisible()) return;
+    if (whenUp) whenUp();
+    if (path.empty()) {
+      tk::seam::closeWindow(dialog);
+      return;
+    }
+    tk::seam::typeText(path);
+    tk::seam::pressKey("Return");
+    // A dialog that did not take it is closed: the open fails, not hangs.
+    tk::seam::whenIdle([dialog] {
+      if (dialog->getVisible()) tk::seam::closeWindow(dialog);
+    });
+  });
+}
+
+bool openThroughDialog(WSCbase* openButton, const std::string& path, std::function<void()> whenUp) {
+  WSCfileSelect* dialog = WSGIappFileSelect();
+  typeIntoFileDialog(path, std::move(whenUp));
+  press(openButton);
+  // Steps left once the dialog was gone.
+  while (tk::seam::runWaitingStep()) {
+  }
+  if (path.empty()) return !dialog->getVisible();
+  // The open procedure proposes its own name before the popup, so a name
+  // equal to `path` now was confirmed by this popup.
+  return dialog->getFileName().getString() == path;
 }
 
 std::uint64_t pictureHash() {

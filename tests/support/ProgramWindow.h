@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,19 @@ const std::vector<std::string>& windowsShownAtStartUp();
 
 // Presses an open button with the file dialog answering `path`.
 void openThrough(WSCbase* openButton, const std::string& path);
+
+// Works the real file dialog as a user would once it is up and waits: runs
+// `whenUp` (to look at it), types `path` over the proposed name and presses
+// Return; with an empty `path` the user closes the dialog's window instead,
+// which cancels it. A dialog still up after the Return is closed. Call it
+// before what brings the dialog up.
+void typeIntoFileDialog(const std::string& path, std::function<void()> whenUp = {});
+
+// Presses an open button with the real file dialog worked as above. Answers
+// whether it ended as meant: confirmed with exactly `path` (a whole path),
+// or cancelled.
+bool openThroughDialog(WSCbase* openButton, const std::string& path,
+                       std::function<void()> whenUp = {});
 
 // A fingerprint of the drawing area's picture as last painted.
 std::uint64_t pictureHash();

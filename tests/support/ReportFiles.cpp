@@ -87,6 +87,7 @@ std::string scratchDir() {
 
 std::string writeScratchFile(const std::string& name, const std::string& bytes) {
   const std::string path = scratchDir() + "/" + name;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
   return path;

@@ -13,7 +13,8 @@ namespace support {
 std::string lowerReport(int rows);
 
 // Writes `bytes` to a file `name` in a scratch folder of this process and
-// returns its path. The folder is removed when the process ends.
+// returns its path; a `name` with folders ("sub/a.htm") gets them made. The
+// folder is removed when the process ends.
 std::string writeScratchFile(const std::string& name, const std::string& bytes);
 
 // The scratch folder itself (created on first use).

@@ -190,6 +190,26 @@ TEST(ShellDialogsTest, FileDialogTakesATypedNameAndLeavesNothingBehind) {
   std::filesystem::remove_all(dir);
 }
 
+// A window system activates the file dialog each time it comes up; however
+// often it came up, a change of focus in it is announced once.
+TEST(ShellDialogsTest, FileDialogAnnouncesAFocusChangeOnceAfterManyPopups) {
+  support::toolkitApp();
+  tk::seam::clearFileAnswers();
+  WSCfileSelect own(nullptr, "poppedUp");
+  own.initialize();
+  constexpr int kPopups = 5;
+  std::vector<long> announced;
+  for (int popup = 0; popup < kPopups; ++popup) {
+    tk::seam::whenIdle([&] {
+      tk::seam::setFocus(&own);
+      announced.push_back(tk::seam::focusAnnouncements([] { tk::seam::pressKey("Tab"); }));
+      tk::seam::closeWindow(&own);
+    });
+    EXPECT_EQ(own.popup(), 0);
+  }
+  EXPECT_EQ(announced, std::vector<long>(kPopups, 1));
+}
+
 std::vector<std::string> g_exposed;
 void drawFrame(WSCbase* sender) {
   auto* area = static_cast<WSCvdrawingArea*>(sender);

@@ -7,8 +7,12 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QWindow>
 
 #include "toolkit/WSCfileSelect.h"
 #include "toolkit/WStestSeam.h"
@@ -73,6 +77,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     typed_.clear();
     userInput_.start();
     qApp->installEventFilter(&userInput_);
+    boundPopupLeftovers();
     owner()->setVisible(true);
     selectProposedName();
     const int result = loop_.exec();
@@ -183,6 +188,50 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
    private:
     FilePeer* peer_;
     QElapsedTimer since_;
+  };
+
+  // Bounds what popups would otherwise leave behind one by one.
+  //
+  // The file-system model answers the detail view's header, asked for its
+  // first column's decoration (a blank 16x1 spacer that lines the title up
+  // with the names after their icons), with a new image each time. The header
+  // makes a new pixmap of it, and the icon engine files a copy in the
+  // application's pixmap cache under that pixmap's own key: every paint of
+  // the header (one or more per popup) added an entry that no later paint
+  // finds, let go only at the cache's limit (10 MB, such an entry counting
+  // 1 KB) or a quarter a minute once the program is idle. A proxy between the
+  // model and the views hands out one spacer, made once, instead.
+  //
+  // Qt links a window's focus changes to the application when the window
+  // becomes the active one, and unlinks them when another one does; but a
+  // window whose platform window is destroyed, as a dialog's is each time it
+  // closes, stops being the active one without being unlinked, and its next
+  // activation links it once more: one more link per popup, each run on every
+  // focus change in the dialog. Before the dialog shows again, while it is
+  // surely not the active window, its links to the application are dropped.
+  void boundPopupLeftovers() {
+    if (!qt()->proxyModel()) qt()->setProxyModel(new SteadyHeaderSpacer(qt()));
+    QWindow* window = qt()->windowHandle();
+    if (window && window != QGuiApplication::focusWindow())
+      QObject::disconnect(window, &QWindow::focusObjectChanged, QCoreApplication::instance(),
+                          nullptr);
+  }
+
+  // The file-system model as the views see it, with the header's spacer made
+  // once (see boundPopupLeftovers()).
+  class SteadyHeaderSpacer : public QIdentityProxyModel {
+   public:
+    explicit SteadyHeaderSpacer(QObject* parent) : QIdentityProxyModel(parent) {
+      spacer_.fill(Qt::transparent);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+      const QVariant answer = QIdentityProxyModel::headerData(section, orientation, role);
+      if (role == Qt::DecorationRole && answer.typeId() == QMetaType::QImage) return spacer_;
+      return answer;
+    }
+
+   private:
+    QPixmap spacer_{16, 1};
   };
 
   // Nothing the dialog opened outlives it: the name completer's list (a

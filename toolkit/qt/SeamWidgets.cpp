@@ -108,7 +108,8 @@ void setFocus(WSCbase* widget) {
   QWidget* w = qtOf(widget);
   if (!w) return;
   focusWindow = w->window();
-  focusWindow->activateWindow();
+  // As the window system's answer to an activation arrives.
+  QApplication::setActiveWindow(focusWindow);
   // A window given the focus passes it on to its own focus widget.
   if (w != focusWindow || !w->focusWidget()) w->setFocus(Qt::OtherFocusReason);
 }
