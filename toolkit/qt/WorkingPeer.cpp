@@ -65,6 +65,12 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
         if (popping_) loop_.exit(1);
         return;
       }
+      // Code hid it before its first frame brought it up (the timer of that
+      // frame found it hidden already): the popup ends all the same.
+      if (value.toLong() == 0 && !qt()->isVisible()) {
+        if (popping_) loop_.exit(1);
+        return;
+      }
       // Hidden by code; every other way of hiding it is the user's.
       byCode_ = value.toLong() == 0;
       tk::PeerOf<QDialog>::apply(name, value);
