@@ -83,6 +83,40 @@ TEST_F(FileDialogUseTest, TenTypedOpensInARowEachLoadWhatWasTyped) {
   }
 }
 
+// The real file dialog typed into as a user would, from one folder, then
+// another and back: each confirmed path opens, a mistyped one gets the
+// program's own message, and a dialog closed without a choice keeps what was
+// open.
+TEST_F(FileDialogUseTest, TypedPathsFromTwoFoldersOpenAndAClosedDialogKeepsTheTree) {
+  const std::string report = support::writeScratchFile("typed.htm", support::lowerReport(3));
+  const std::string other =
+      support::writeScratchFile("other/typed.QELD", support::readFixture("qeld_100_lines.QELD"));
+  const std::string missing = support::scratchDir() + "/nowhere/typo.htm";
+  const struct {
+    WSCbase* button;
+    std::string path;  // empty: the dialog's window is closed
+    int records;
+    std::size_t messages;
+  } cases[] = {
+      {htm_open_btn, report, 3, 0},  {qeld_open_btn, other, 100, 0}, {htm_open_btn, report, 3, 0},
+      {htm_open_btn, missing, 3, 1}, {qeld_open_btn, "", 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_TRUE(support::openThroughDialog(c.button, c.path));
+    const auto shown = tk::seam::takeShownMessages();
+    ASSERT_EQ(shown.size(), c.messages);
+    if (c.messages > 0) {
+      // The open-failed message names the typed path (split over two lines
+      // when it is long).
+      std::string label = shown[0].label;
+      std::erase(label, '\n');
+      EXPECT_EQ(label, "ファイル名: \"" + c.path + "\" を開くことが出来ませんでした。");
+    }
+    EXPECT_EQ(tree.OutDataNum(), c.records);
+  }
+}
+
 // A double-click on an open button: the dialog comes up once, in the
 // folder and with the name a single click gives, the second click does not
 // act inside it (the dialog stands over the button), and a typed path loads.

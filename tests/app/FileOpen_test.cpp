@@ -1,5 +1,5 @@
 // Opening files through the real open buttons, the file dialog answered by
-// the test or typed into: each fixture, the three messages and their
+// the test: each fixture, the three messages and their
 // line-break rule, what a failed read keeps, the radios per file kind, and
 // files that are no report at all.
 #include <gtest/gtest.h>
@@ -86,31 +86,6 @@ TEST_F(FileOpenTest, CancellingTheDialogChangesNothing) {
   EXPECT_EQ(title_language, 0);
   EXPECT_EQ(tree.OutDataNum(), 0);
   EXPECT_TRUE(tk::seam::takeShownMessages().empty());
-}
-
-// The real file dialog typed into as a user would, from one folder, then
-// another and back: each confirmed path opens, and a dialog closed without a
-// choice keeps what was open.
-TEST_F(FileOpenTest, TheRealDialogOpensWhatIsTypedIntoIt) {
-  const std::string report = support::writeScratchFile("typed.htm", support::lowerReport(3));
-  const std::string other =
-      support::writeScratchFile("other/typed.QELD", support::readFixture("qeld_100_lines.QELD"));
-  const struct {
-    WSCbase* button;
-    std::string path;  // empty: the dialog's window is closed
-    int records;
-  } cases[] = {
-      {htm_open_btn, report, 3},
-      {qeld_open_btn, other, 100},
-      {htm_open_btn, report, 3},
-      {qeld_open_btn, "", 3},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_TRUE(support::openThroughDialog(c.button, c.path));
-    EXPECT_TRUE(tk::seam::takeShownMessages().empty());
-    EXPECT_EQ(tree.OutDataNum(), c.records);
-  }
 }
 
 TEST_F(FileOpenTest, MessagesAndTheirLineBreak) {

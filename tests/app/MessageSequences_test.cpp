@@ -104,6 +104,12 @@ std::function<void()> loaded(int rows) {
   };
 }
 
+// A further open after a load: it loads while the windows stand.
+Press aFurtherOpenLoads(int rows, std::vector<std::string> shown) {
+  return {"a further open loads", [rows] { support::openThrough(htm_open_btn, reportOf(rows)); },
+          std::move(shown), loaded(rows)};
+}
+
 // The three loads that meet an information window opened after they began,
 // each cut where closing the main window ends the program.
 struct LoadSequence {
@@ -122,10 +128,7 @@ const std::vector<LoadSequence>& loadSequences() {
               openActingDuringRows(reportOf(100), {{10, info}}),
               {"info"},
               loaded(100)},
-             {"a further open loads while it stands",
-              [] { support::openThrough(htm_open_btn, reportOf(3)); },
-              {"info"},
-              loaded(3)},
+             aFurtherOpenLoads(3, {"info"}),
              {"OK on the information", okOn(0), {}},
          };
        },
@@ -148,10 +151,7 @@ const std::vector<LoadSequence>& loadSequences() {
               }},
              // The cancelled load ends with its message: the earlier tree stays.
              {"OK on the no-data message", okOn(1), {"info"}, loaded(2)},
-             {"a further open loads",
-              [] { support::openThrough(htm_open_btn, reportOf(3)); },
-              {"info"},
-              loaded(3)},
+             aFurtherOpenLoads(3, {"info"}),
              {"OK on the information", okOn(0), {}},
          };
        },
@@ -166,10 +166,7 @@ const std::vector<LoadSequence>& loadSequences() {
               [] { EXPECT_TRUE(FileLoadBusy()); }},
              {"information", info, {"file", "info"}},
              {"OK on the warning", okOn(0), {"info"}, loaded(3)},
-             {"a further open loads",
-              [] { support::openThrough(htm_open_btn, reportOf(2)); },
-              {"info"},
-              loaded(2)},
+             aFurtherOpenLoads(2, {"info"}),
              {"OK on the information", okOn(0), {}},
          };
        },
