@@ -12,15 +12,18 @@
 // Nothing the dialog opened (the name completer's list, ...) stays on screen
 // after it. A popup() while the dialog is up answers 0 at once.
 //
-// On every popup the name field holds "fileName" wholly selected, so a name
-// the user types replaces it, and Return there confirms the name as it
-// stands in the field (a folder's name opens that folder). Clicks within
-// the double-click time after the dialog came up are not taken: they end
-// the click that opened it.
+// On every popup the name field holds "fileName" wholly selected, with the
+// keyboard, until the user keys or clicks in the dialog, so a name the user
+// types replaces it. A click in the list, Return, Open and a double-click
+// work as in any file dialog: Return confirms what the field holds (a
+// folder's name opens that folder), also while the name completer's list is
+// up. The one click the dialog does not take is the second half of the
+// double-click that opened it: a press where the pointer stood when the
+// dialog came up, within the double-click time and distance.
 //
 // For tests and tools, WStestSeam.h can queue the answer of the next popup().
 //
-// Qt side: toolkit/qt/FilePeer.cpp.
+// Qt side: toolkit/qt/FilePeer.cpp, with toolkit/qt/FileDialogLeaks.cpp.
 #pragma once
 
 #include "toolkit/WSCbase.h"

@@ -2,7 +2,10 @@
 // the toolkit can run without anyone at the screen. Everything here is off
 // until a test sets it; the program never calls it.
 //
-// Qt side: toolkit/qt/SeamWidgets.cpp and toolkit/qt/SeamGrab.cpp.
+// Qt side: toolkit/qt/SeamInput.cpp (pointer, keyboard, focus),
+// SeamWidgets.cpp (windows), SeamGrab.cpp (pictures), SeamFocusCount.cpp,
+// EventLoops.cpp (steps), MessageWindow.cpp (message windows), FilePeer.cpp
+// (the file dialog), and toolkit/private/TestSeam.cpp (the queued answers).
 #pragma once
 
 #include <cstddef>
@@ -15,11 +18,13 @@ class WSCbase;
 
 namespace tk::seam {
 
-// Windows and keys as the user would work them: close a window through the
-// window system, give a widget the keyboard focus (a window passes it on to
-// its own focus widget, as when the window system activates it), press a key
-// on the widget that has it ("Tab", "Backtab", "Up", "Down", "Left", "Right",
-// "Return").
+// Windows and keys as the user would work them, delivered as the window
+// system delivers them (to a window, which hands them on to its widgets):
+// close a window; activate a widget's window and give the widget the
+// keyboard focus (a window passes it on to its own focus widget); the widget
+// that has the keyboard (in an open popup, else in a modal dialog that is
+// up, else in the active window); press a key there ("Tab", "Backtab", "Up",
+// "Down", "Left", "Right", "Return", "Escape").
 void closeWindow(WSCbase* window);
 void setFocus(WSCbase* widget);
 WSCbase* focusWidget();
@@ -32,6 +37,12 @@ void queueFileAnswer(const std::string& path);
 void clearFileAnswers();
 // How many popup() of the file dialog ran since the last clearFileAnswers().
 long fileDialogPopups();
+
+// A point on the screen, in pixels.
+struct ScreenPoint {
+  long x = 0;
+  long y = 0;
+};
 
 // A rectangle on the screen, in pixels.
 struct ScreenRect {
@@ -100,8 +111,6 @@ struct ShownImage {
   }
 };
 ShownImage grabShown(WSCbase* widget);
-// Writes the same picture to a PNG file; false when it cannot.
-bool saveShownPng(WSCbase* widget, const std::string& path);
 
 // Acting as the user while dialogs run their nested loops (GUI thread only).
 //
@@ -120,7 +129,7 @@ std::vector<std::string> windowsOnScreen();
 // The part of the screen that windows may take (the whole screen but what
 // the desktop keeps for its panels).
 ScreenRect availableScreen();
-// Types `text` into the widget that has the keyboard focus, key by key.
+// Types `text`, key by key, where the keyboard is (as pressKey()).
 void typeText(const std::string& text);
 // The message dialog's windows on screen, oldest first, each as it shows
 // its message.
@@ -139,12 +148,22 @@ struct FileDialogView {
   std::string selected;
 };
 FileDialogView fileDialogView();
+// Where the file dialog's parts stand on the screen, for the pointer: the
+// row of the entry `name` in its list of the folder shown, once the folder's
+// listing is in (all 0 when it holds no such entry), and its Open button.
+ScreenPoint fileDialogEntry(const std::string& name);
+ScreenPoint fileDialogOpenButton();
 
-// A double-click of the pointer at the middle of `widget`, as the window
-// system delivers it: the first click at once, the second one (press,
-// double-click, release) when the event loop next runs, each to the window
-// that stands at that point of the screen then (a modal dialog keeps every
-// other window from getting it).
+// The pointer as the window system moves it and presses its left button:
+// each press and release goes to the window that stands at that point of
+// the screen then (an open popup takes every press; Qt keeps a window that a
+// modal dialog blocks from acting on it), and the pointer stays there.
+ScreenPoint middleOf(WSCbase* widget);
+void click(ScreenPoint at);
+// A double-click: the first click at once, the second one when the event
+// loop next runs (a click that opens a dialog runs its loop before it
+// returns), to whatever window stands there then.
+void doubleClick(ScreenPoint at);
 void doubleClick(WSCbase* widget);
 
 // Windows: the title of a window as the window system has it.

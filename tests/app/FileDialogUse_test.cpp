@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/TessimoMain.h"
 #include "app/TessimoWin.h"
+#include "data/HtmData.h"
+#include "data/QeldData.h"
 #include "support/Fixtures.h"
 #include "support/ProgramWindow.h"
 #include "support/ReportFiles.h"
@@ -153,6 +157,207 @@ TEST_F(FileDialogUseTest, ADoubleClickOnAnOpenButtonOpensTheDialogOnce) {
     EXPECT_EQ(tk::seam::fileDialogPopups(), 1);
     EXPECT_TRUE(tk::seam::takeShownMessages().empty());
     EXPECT_EQ(tree.OutDataNum(), c.rows);
+  }
+}
+
+// Every ordinary way of choosing in the file dialog, with the pointer and
+// the keys delivered as the window system delivers them, at once after the
+// dialog came up: in each open dialog, in a folder the dialog has never
+// listed (its listing arrives after the dialog shows) and again in the same
+// folder.
+//
+// In each dialog's folder, in the list's order: the folder "sub", then the
+// files A, B and C; the name field proposes a name of none of them.
+struct Dialog {
+  WSCvbtn** button;
+  const char* a;
+  const char* b;
+  const char* c;
+  const char* prefixOfC;  // matches only C
+  const char* bytes;      // a fixture each file of the dialog holds
+  WSCstring* loadedName;  // where a load keeps the chosen path
+};
+
+std::string makeChoiceFolder(const Dialog& d, int n) {
+  const std::string folder = "choices" + std::to_string(n) + "/";
+  const std::string bytes = support::readFixture(d.bytes);
+  support::writeScratchFile(folder + "sub/" + d.a, bytes);
+  for (const char* name : {d.a, d.b, d.c})
+    support::writeScratchFile(folder + name, bytes);
+  return support::scratchDir() + "/" + folder.substr(0, folder.size() - 1);
+}
+
+// Look: the user looks for an entry in the list, which waits for the
+// folder's listing; ArrowsTo: the arrow keys until the name field shows the entry (the list's
+// current row when it gets the keyboard is Qt's choice); Pause: the user
+// pauses longer than a list's type-ahead time, so keys typed into a list
+// start a new search.
+enum class Do { Look, Click, DoubleClick, ClickOpen, Key, ArrowsTo, Type, Pause };
+struct Act {
+  Do what;
+  std::string arg;  // an entry ("A", "B", "C", "sub"), a key, or text to type
+};
+
+// Longer than the toolkit's type-ahead time of lists (0.4 s).
+constexpr std::chrono::milliseconds kTypeAheadTime(500);
+
+// One act of the user in the dialog; `entry` names the entries.
+template <class Entry>
+void work(const Act& act, const Entry& entry) {
+  switch (act.what) {
+    case Do::Look:
+      tk::seam::fileDialogEntry(entry(act.arg));
+      break;
+    case Do::ArrowsTo:
+      // Up to the top, then down to the entry.
+      for (int i = 0; i < 6 && tk::seam::fileDialogView().name != entry(act.arg); ++i)
+        tk::seam::pressKey("Up");
+      for (int i = 0; i < 6 && tk::seam::fileDialogView().name != entry(act.arg); ++i)
+        tk::seam::pressKey("Down");
+      break;
+    case Do::Pause:
+      std::this_thread::sleep_for(kTypeAheadTime);
+      break;
+    case Do::Click:
+      tk::seam::click(tk::seam::fileDialogEntry(entry(act.arg)));
+      break;
+    case Do::DoubleClick:
+      tk::seam::doubleClick(tk::seam::fileDialogEntry(entry(act.arg)));
+      break;
+    case Do::ClickOpen:
+      tk::seam::click(tk::seam::fileDialogOpenButton());
+      break;
+    case Do::Key:
+      tk::seam::pressKey(act.arg.c_str());
+      break;
+    case Do::Type:
+      tk::seam::typeText(entry(act.arg));
+      break;
+  }
+}
+
+struct Way {
+  const char* name;
+  bool doubleClickButton;  // the open button double-clicked, not clicked
+  std::vector<Act> acts;
+  std::string loaded;  // the entry opened; empty: none
+  std::string stays;   // the folder the dialog stays up in; empty: it closes
+};
+
+TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
+  const Dialog dialogs[] = {
+      {&htm_open_btn, "pix1.htm", "pix2.htm", "pix3.htm", "pix3", "html_lower.htm", &dat.fileName},
+      {&qeld_open_btn, "a.QELD", "b.QELD", "c.QELD", "c", "qeld_normal.QELD", &qeld.fileName},
+  };
+  const Way ways[] = {
+      {"types a name, Return", false, {{Do::Type, "C"}, {Do::Key, "Return"}}, "C", ""},
+      {"types a whole path, Return", false, {{Do::Type, "/C"}, {Do::Key, "Return"}}, "C", ""},
+      {"clicks a file, Return", false, {{Do::Click, "A"}, {Do::Key, "Return"}}, "A", ""},
+      {"clicks a file, Open", false, {{Do::Click, "A"}, {Do::ClickOpen, ""}}, "A", ""},
+      {"double-clicks a file", false, {{Do::DoubleClick, "A"}}, "A", ""},
+      {"clicks a file, Down, Return",
+       false,
+       {{Do::Click, "A"}, {Do::Key, "Down"}, {Do::Key, "Return"}},
+       "B",
+       ""},
+      {"clicks a file, types a name, Return",
+       false,
+       {{Do::Click, "A"}, {Do::Pause, ""}, {Do::Type, "C"}, {Do::Key, "Return"}},
+       "C",
+       ""},
+      {"clicks a folder, Return", false, {{Do::Click, "sub"}, {Do::Key, "Return"}}, "", "sub"},
+      {"double-clicks a folder", false, {{Do::DoubleClick, "sub"}}, "", "sub"},
+      {"Shift+Tab to the list, arrows, Return",
+       false,
+       {{Do::Look, "A"}, {Do::Key, "Backtab"}, {Do::ArrowsTo, "A"}, {Do::Key, "Return"}},
+       "A",
+       ""},
+      {"types a prefix, takes the completer's entry, Return",
+       false,
+       {{Do::Look, "C"}, {Do::Type, "prefix"}, {Do::Key, "Down"}, {Do::Key, "Return"}},
+       "C",
+       ""},
+      {"Escape", false, {{Do::Key, "Escape"}}, "", ""},
+      {"double-clicks the open button, types a whole path, Return",
+       true,
+       {{Do::Type, "/C"}, {Do::Key, "Return"}},
+       "C",
+       ""},
+  };
+  // Every folder is made before the first popup: the dialog's model watches
+  // the folders it listed, and a folder made while it watches is listed again
+  // as the user points.
+  std::vector<std::string> folders;
+  for (const Dialog& d : dialogs)
+    for (std::size_t i = 0; i < std::size(ways); ++i)
+      folders.push_back(makeChoiceFolder(d, static_cast<int>(folders.size())));
+  auto nextFolder = folders.begin();
+  for (const Dialog& d : dialogs) {
+    for (const Way& way : ways) {
+      const std::string folder = *nextFolder++;
+      const auto entry = [&](const std::string& role) -> std::string {
+        if (role == "A") return d.a;
+        if (role == "B") return d.b;
+        if (role == "C") return d.c;
+        if (role == "/C") return folder + "/" + d.c;
+        if (role == "prefix") return d.prefixOfC;
+        return role;
+      };
+      // Brings the dialog up through `way`'s open button and works it with
+      // `acts`; answers whether the dialog was up when the acts began.
+      const auto popup = [&](const std::vector<Act>& acts, tk::seam::FileDialogView* after) {
+        support::freshProgram();
+        *d.loadedName = "";
+        WSGIappFileSelect()->setProperty("dirName", folder.c_str());
+        bool up = false;
+        tk::seam::whenIdle([&] {
+          up = tk::seam::fileDialogView().shown;
+          for (const Act& act : acts)
+            work(act, entry);
+          // What the acts left, once the window system's events are in; a
+          // dialog still up is closed.
+          tk::seam::whenIdle([after] {
+            *after = tk::seam::fileDialogView();
+            if (after->shown) tk::seam::pressKey("Escape");
+          });
+        });
+        const tk::seam::ScreenPoint button = tk::seam::middleOf(*d.button);
+        if (way.doubleClickButton)
+          tk::seam::doubleClick(button);
+        else
+          tk::seam::click(button);
+        while (tk::seam::runWaitingStep()) {
+        }
+        return up;
+      };
+      for (const char* when : {"in a new folder", "again"}) {
+        SCOPED_TRACE(std::string(entry("A")) + " dialog, " + way.name + ", " + when);
+        tk::seam::FileDialogView after;
+        // Offscreen, the model shows a folder it lists for the first time in
+        // the order the entries came and sorts it as details come in, later
+        // than on a desktop, where the listing stands before a user can point
+        // at it. A user who works the list has had the folder up before.
+        const bool worksTheList = std::any_of(way.acts.begin(), way.acts.end(), [](const Act& a) {
+          return a.what != Do::Type &&
+                 !(a.what == Do::Key && (a.arg == "Return" || a.arg == "Escape"));
+        });
+        if (worksTheList && when == std::string("in a new folder"))
+          popup({{Do::Look, "A"}, {Do::Key, "Escape"}}, &after);
+        ASSERT_TRUE(popup(way.acts, &after));
+        EXPECT_FALSE(tk::seam::fileDialogView().shown);
+        EXPECT_EQ(after.shown, !way.stays.empty());
+        if (!way.stays.empty()) {
+          EXPECT_EQ(after.folder, folder + "/" + way.stays);
+        }
+        EXPECT_TRUE(tk::seam::takeShownMessages().empty());
+        if (way.loaded.empty()) {
+          EXPECT_EQ(tree.OutDataNum(), 0);
+        } else {
+          EXPECT_GT(tree.OutDataNum(), 0);
+          EXPECT_EQ(d.loadedName->getString(WS_EN_UTF8), folder + "/" + entry(way.loaded));
+        }
+      }
+    }
   }
 }
 

@@ -1,17 +1,36 @@
-// The Qt side of the shared file dialog: the toolkit's own file dialog on
-// every desktop, run in a nested loop.
+// The Qt side of the shared file dialog: Qt's own file dialog on every
+// desktop, run in a nested loop, with three rules of the toolkit's on top:
+//
+// - The proposed name is selected, with the keyboard, until the user works
+//   the dialog: when it shows, and again when the folder's listing comes in.
+// - The user has worked the dialog from the first key or click of theirs
+//   that reaches its window. The window sees input before it hands it to a
+//   widget, so before a click moves the focus.
+// - The one click that may reach the dialog first without being the user's
+//   is the second half of the double-click that opened it: a press at the
+//   spot where the pointer stood when the dialog came up, within the
+//   double-click time and distance. The dialog does not take it.
+//
+// Everything else (a click in the list, Return, Open, a double-click) is
+// Qt's dialog's own.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QCursor>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QIdentityProxyModel>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+#include <QStyleHints>
+#include <QThread>
+#include <QTreeView>
 #include <QWindow>
 
 #include "toolkit/WSCfileSelect.h"
@@ -20,10 +39,100 @@
 #include "toolkit/private/ProgramRun.h"
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/EventLoops.h"
+#include "toolkit/qt/FileDialogLeaks.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/Routed.h"
 
 namespace {
+
+// The user's input as it reaches the dialog's window during one popup.
+class UserInput : public QObject {
+ public:
+  // A popup starts: nothing worked yet, the pointer where it stands now.
+  void start() {
+    worked_ = false;
+    firstPress_ = true;
+    droppingClick_ = false;
+    pointer_ = QCursor::pos();
+    since_.start();
+  }
+  bool worked() const { return worked_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        droppingClick_ = std::exchange(firstPress_, false) &&
+                         endsOpeningClick(static_cast<QMouseEvent*>(e)->globalPosition());
+        if (!droppingClick_) worked_ = true;
+        return droppingClick_;
+      case QEvent::MouseButtonDblClick:
+        return droppingClick_;
+      case QEvent::MouseButtonRelease:
+        return std::exchange(droppingClick_, false);
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+        worked_ = true;
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool endsOpeningClick(QPointF at) const {
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    return since_.elapsed() < hints->mouseDoubleClickInterval() &&
+           (at.toPoint() - pointer_).manhattanLength() <= hints->mouseDoubleClickDistance();
+  }
+
+  bool worked_ = false;
+  bool firstPress_ = false;
+  bool droppingClick_ = false;
+  QPoint pointer_;
+  QElapsedTimer since_;
+};
+
+// Return in the name completer's list. Qt's completer closes its list on
+// Return and keeps the key from the dialog, so a name typed whole (the list
+// shows the one entry it matches) would need a second Return. Here Return
+// closes the list and confirms the name as it stands in the field, as
+// Return in the field does.
+class CompleterReturn : public QObject {
+ public:
+  explicit CompleterReturn(QFileDialog* dialog) : dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject* list, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    static_cast<QWidget*>(list)->hide();
+    static_cast<QDialog*>(dialog_)->accept();  // the file dialog's own accept
+    return true;
+  }
+
+ private:
+  QFileDialog* dialog_;
+};
+
+// Hides a popup that comes up while the dialog is not shown: the name
+// completer may bring its list up again once a folder listing arrives,
+// after the dialog is gone.
+class PopupGuard : public QObject {
+ public:
+  explicit PopupGuard(QWidget* dialog) : dialog_(dialog) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show && !dialog_->isVisible())
+      QMetaObject::invokeMethod(watched, "hide", Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QWidget* dialog_;
+};
 
 class FilePeer : public tk::PeerOf<QFileDialog> {
  public:
@@ -34,23 +143,20 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     // gets the program's own message, not the dialog's.
     qt()->setFileMode(QFileDialog::AnyFile);
     qt()->setAcceptMode(QFileDialog::AcceptOpen);
+    tk::qtfix::steadyHeaderSpacer(qt());
     routeTo(&QFileDialog::finished, [this](int result) { loop_.exit(result); });
-    // The name completer may bring its list up again once a folder listing
-    // arrives, after the dialog is gone: its list shows only with the dialog.
+    // The model reads a folder on a thread of its own: the listing of a
+    // folder not read before comes in after the dialog shows.
+    if (auto* model = qt()->findChild<QFileSystemModel*>())
+      routeTo(model, &QFileSystemModel::directoryLoaded, [this](const QString& folder) {
+        listed_.insert(folder);
+        proposeName();
+      });
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
       if (QWidget* list = completer->popup()) {
         list->installEventFilter(&popupGuard_);
-        list->installEventFilter(&nameKeys_);
+        list->installEventFilter(&completerReturn_);
       }
-    if (QLineEdit* field = nameField()) {
-      field->installEventFilter(&nameKeys_);
-      // The proposed name stays selected, whatever the dialog writes into
-      // the field (the folder listing arrives later and names the file
-      // again), until the user works the dialog.
-      routeTo(field, &QLineEdit::textEdited, [this] { touched_ = true; });
-      routeTo(field, &QLineEdit::textChanged, [this] { keepProposedNameSelected(); });
-      routeTo(field, &QLineEdit::selectionChanged, [this] { keepProposedNameSelected(); });
-    }
   }
 
   void apply(const std::string& name, const WSCvariant& value) override {
@@ -73,19 +179,18 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
                                      : QStringLiteral("*.") + tk::toQString(mask));
     qt()->setDirectory(tk::toQString(owner()->getProperty("dirName").toText()));
     qt()->selectFile(tk::toQString(owner()->getProperty("fileName").toText()));
-    touched_ = false;
-    typed_.clear();
-    userInput_.start();
-    qApp->installEventFilter(&userInput_);
-    boundPopupLeftovers();
+    tk::qtfix::dropStaleFocusLinks(qt());
+    input_.start();
     owner()->setVisible(true);
-    selectProposedName();
+    // The window is made when the dialog first shows, and again after Qt
+    // destroyed it on a close; one filter is kept however often installed.
+    if (QWindow* window = qt()->windowHandle()) window->installEventFilter(&input_);
+    proposeName();
     const int result = loop_.exec();
-    qApp->removeEventFilter(&userInput_);
     if (owner()->getVisible()) owner()->setVisible(false);
     closeOwnPopups();
     if (result != QDialog::Accepted) return false;
-    const QStringList chosen = typed_.isEmpty() ? qt()->selectedFiles() : QStringList{typed_};
+    const QStringList chosen = qt()->selectedFiles();
     if (chosen.isEmpty()) return false;
     *path = tk::toUtf8(chosen.front());
     return true;
@@ -98,6 +203,39 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
             field ? tk::toUtf8(field->selectedText()) : std::string()};
   }
 
+  // Where the entry `name` of the folder shown stands on the screen, once
+  // the folder's listing is in, as a user sees it before pointing at an
+  // entry; a null point when it holds no such entry. The model reads a
+  // folder on a thread of its own and shows the entries in the order they
+  // came; on a desktop the details that come in next sort them at once,
+  // offscreen only a later click does, which moves them under the pointer.
+  // So the listing is sorted here as its header shows it.
+  QPoint entryPlace(const QString& name) const {
+    const QString folder = qt()->directory().absolutePath();
+    for (int round = 0; round < 400 && !listed_.contains(folder); ++round) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(5);
+    }
+    QAbstractItemView* view = entriesView();
+    if (auto* details = qobject_cast<QTreeView*>(view)) {
+      const QHeaderView* header = details->header();
+      const Qt::SortOrder order = header->sortIndicatorOrder();
+      const int column = header->sortIndicatorSection();
+      view->model()->sort(column,
+                          order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+      view->model()->sort(column, order);
+    }
+    QCoreApplication::processEvents();
+    const QModelIndex entry = shownEntry(name);
+    return entry.isValid() ? placeOf(entry) : QPoint();
+  }
+
+  QPoint openButtonPlace() const {
+    auto* box = qt()->findChild<QDialogButtonBox*>();
+    QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+    return open ? open->mapToGlobal(open->rect().center()) : QPoint();
+  }
+
  protected:
   const char* const* followed() const override {
     static const std::vector<const char*> names =
@@ -106,133 +244,45 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
  private:
+  // The view showing the folder's entries (a list or the details).
+  QAbstractItemView* entriesView() const {
+    for (const char* viewName : {"listView", "treeView"}) {
+      auto* view = qt()->findChild<QAbstractItemView*>(QLatin1String(viewName));
+      if (view && view->isVisible()) return view;
+    }
+    return nullptr;
+  }
+
+  QModelIndex shownEntry(const QString& name) const {
+    QAbstractItemView* view = entriesView();
+    if (!view) return {};
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      const QModelIndex entry = view->model()->index(row, 0, root);
+      if (entry.data().toString() == name) return entry;
+    }
+    return {};
+  }
+
+  QPoint placeOf(const QModelIndex& entry) const {
+    QAbstractItemView* view = entriesView();
+    view->scrollTo(entry);
+    return view->viewport()->mapToGlobal(view->visualRect(entry).center());
+  }
+
   QLineEdit* nameField() const {
     return qt()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   }
 
-  // The name field has the keyboard with its whole text selected, so that
-  // what the user types replaces it.
-  void selectProposedName() {
+  // Until the user works the dialog, the name field has the keyboard with
+  // the proposed name wholly selected, so that what the user types replaces
+  // it.
+  void proposeName() {
     QLineEdit* field = nameField();
-    if (!field || !qt()->isVisible()) return;
+    if (input_.worked() || !field || !qt()->isVisible()) return;
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
   }
-
-  // Return in the name field, or in the completer's list over it, takes the
-  // name as it stands in the field, whatever entry of the folder list the
-  // dialog selected while the user typed: a folder is opened, anything else
-  // is the answer.
-  bool returnInNameField() {
-    QLineEdit* field = nameField();
-    if (!field || field->text().isEmpty()) return false;
-    for (QCompleter* completer : qt()->findChildren<QCompleter*>())
-      if (completer->popup()) completer->popup()->hide();
-    const QString text = field->text();
-    const QString path = QDir::isAbsolutePath(text) ? text : qt()->directory().filePath(text);
-    if (QFileInfo(path).isDir()) {
-      qt()->setDirectory(path);
-      field->clear();
-      return true;
-    }
-    typed_ = QDir::cleanPath(path);
-    static_cast<QDialog*>(qt())->done(QDialog::Accepted);
-    return true;
-  }
-
-  // Until the user works the dialog, the name field's whole text stays
-  // selected: the dialog's own rewrites and focus moves leave no caret.
-  void keepProposedNameSelected() {
-    QLineEdit* field = nameField();
-    if (touched_ || reselecting_ || !field || field->selectedText() == field->text()) return;
-    reselecting_ = true;
-    selectProposedName();
-    reselecting_ = false;
-  }
-
-  // Return in the name field, or in the completer's list over it.
-  class NameKeys : public QObject {
-   public:
-    explicit NameKeys(FilePeer* peer) : peer_(peer) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() != QEvent::KeyPress) return false;
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      return (key == Qt::Key_Return || key == Qt::Key_Enter) && peer_->returnInNameField();
-    }
-
-   private:
-    FilePeer* peer_;
-  };
-
-  // The user's input to the dialog while it is up. Clicks that come within
-  // the double-click time after it came up finish the click that opened it
-  // (the second half of a double-click on the button now under the dialog):
-  // the dialog does not take them. Any other key or click marks the dialog
-  // as worked by the user.
-  class UserInput : public QObject {
-   public:
-    explicit UserInput(FilePeer* peer) : peer_(peer) {}
-    void start() { since_.start(); }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-      const QEvent::Type t = e->type();
-      const bool click = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
-                         t == QEvent::MouseButtonDblClick;
-      if (!click && t != QEvent::KeyPress && t != QEvent::InputMethod) return false;
-      auto* w = qobject_cast<QWidget*>(watched);
-      if (!w || w->window() != peer_->qt()) return false;
-      if (click && since_.elapsed() < QApplication::doubleClickInterval()) return true;
-      if (t != QEvent::MouseButtonRelease) peer_->touched_ = true;
-      return false;
-    }
-
-   private:
-    FilePeer* peer_;
-    QElapsedTimer since_;
-  };
-
-  // Bounds what popups would otherwise leave behind one by one.
-  //
-  // The file-system model answers the detail view's header, asked for its
-  // first column's decoration (a blank 16x1 spacer that lines the title up
-  // with the names after their icons), with a new image each time. The header
-  // makes a new pixmap of it, and the icon engine files a copy in the
-  // application's pixmap cache under that pixmap's own key: every paint of
-  // the header (one or more per popup) added an entry that no later paint
-  // finds, let go only at the cache's limit (10 MB, such an entry counting
-  // 1 KB) or a quarter a minute once the program is idle. A proxy between the
-  // model and the views hands out one spacer, made once, instead.
-  //
-  // Qt links a window's focus changes to the application when the window
-  // becomes the active one, and unlinks them when another one does; but a
-  // window whose platform window is destroyed, as a dialog's is each time it
-  // closes, stops being the active one without being unlinked, and its next
-  // activation links it once more: one more link per popup, each run on every
-  // focus change in the dialog. Before the dialog shows again, while it is
-  // surely not the active window, its links to the application are dropped.
-  void boundPopupLeftovers() {
-    if (!qt()->proxyModel()) qt()->setProxyModel(new SteadyHeaderSpacer(qt()));
-    QWindow* window = qt()->windowHandle();
-    if (window && window != QGuiApplication::focusWindow())
-      QObject::disconnect(window, &QWindow::focusObjectChanged, QCoreApplication::instance(),
-                          nullptr);
-  }
-
-  // The file-system model as the views see it, with the header's spacer made
-  // once (see boundPopupLeftovers()).
-  class SteadyHeaderSpacer : public QIdentityProxyModel {
-   public:
-    explicit SteadyHeaderSpacer(QObject* parent) : QIdentityProxyModel(parent) {
-      spacer_.fill(Qt::transparent);
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-      const QVariant answer = QIdentityProxyModel::headerData(section, orientation, role);
-      if (role == Qt::DecorationRole && answer.typeId() == QMetaType::QImage) return spacer_;
-      return answer;
-    }
-
-   private:
-    QPixmap spacer_{16, 1};
-  };
 
   // Nothing the dialog opened outlives it: the name completer's list (a
   // window of its own, without a parent) and any list or menu of its children.
@@ -243,26 +293,12 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
       if (child->isWindow() && child->isVisible()) child->hide();
   }
 
-  // Hides a popup that comes up while the dialog is not shown.
-  class PopupGuard : public QObject {
-   public:
-    explicit PopupGuard(QWidget* dialog) : dialog_(dialog) {}
-    bool eventFilter(QObject* watched, QEvent* e) override {
-      if (e->type() == QEvent::Show && !dialog_->isVisible())
-        QMetaObject::invokeMethod(watched, "hide", Qt::QueuedConnection);
-      return false;
-    }
-
-   private:
-    QWidget* dialog_;
-  };
-
+  UserInput input_;
+  // The folders whose listing came in, for entryPlace(); the model keeps a
+  // node for each of them anyway.
+  QSet<QString> listed_;
+  CompleterReturn completerReturn_{qt()};
   PopupGuard popupGuard_{qt()};
-  NameKeys nameKeys_{this};
-  UserInput userInput_{this};
-  bool touched_ = false;  // the user keyed or clicked in the dialog during this popup
-  bool reselecting_ = false;
-  QString typed_;  // the path Return took from the name field
   tk::NestedLoop loop_;
 };
 
@@ -283,11 +319,32 @@ std::string WSCfileSelect::workingFolder() {
 }
 
 namespace tk::seam {
+namespace {
+
+FilePeer* shownDialog() {
+  auto* p = static_cast<FilePeer*>(WSGIappFileSelect()->peer());
+  return p && p->widget() && p->widget()->isVisible() ? p : nullptr;
+}
+
+ScreenPoint screenPoint(QPoint p) {
+  return {p.x(), p.y()};
+}
+
+}  // namespace
 
 FileDialogView fileDialogView() {
-  WSCfileSelect* dialog = WSGIappFileSelect();
-  auto* p = static_cast<FilePeer*>(dialog->peer());
+  auto* p = static_cast<FilePeer*>(WSGIappFileSelect()->peer());
   return p ? p->view() : FileDialogView{};
+}
+
+ScreenPoint fileDialogEntry(const std::string& name) {
+  FilePeer* p = shownDialog();
+  return p ? screenPoint(p->entryPlace(tk::toQString(name))) : ScreenPoint{};
+}
+
+ScreenPoint fileDialogOpenButton() {
+  FilePeer* p = shownDialog();
+  return p ? screenPoint(p->openButtonPlace()) : ScreenPoint{};
 }
 
 }  // namespace tk::seam

@@ -36,9 +36,4 @@ ShownImage grabShown(WSCbase* widget) {
   return out;
 }
 
-bool saveShownPng(WSCbase* widget, const std::string& path) {
-  const QImage image = shown(widget);
-  return !image.isNull() && image.save(toQString(path), "PNG");
-}
-
 }  // namespace tk::seam
