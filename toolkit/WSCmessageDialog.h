@@ -18,10 +18,12 @@
 //
 // Placing: a window goes where "defaultPosition" puts it. Over a message
 // still on screen it cascades 24 px down and right from the newest one it
-// would cover, so each window's edge shows. Every window stays inside the
-// screen's available area, its frame included (as far as the main window's
-// frame tells it): a cascade step that would cross the bottom edge goes on
-// at the area's top, one that would cross the right edge at its left.
+// would cover, so the edge of the window it steps from shows. Every window
+// stays inside the screen's available area, its frame included (as far as
+// the main window's frame tells it): a cascade step that would cross the
+// bottom edge goes on at the area's top, one that would cross the right edge
+// at its left. Once the cascade has wrapped, a later window may stand wholly
+// over an earlier one on a small screen (from about 19 windows on 800 x 600).
 //
 // Setting "vis" to 0 closes every window of the dialog.
 //

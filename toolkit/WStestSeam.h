@@ -4,8 +4,9 @@
 //
 // Qt side: toolkit/qt/SeamInput.cpp (pointer, keyboard, focus),
 // SeamWidgets.cpp (windows), SeamGrab.cpp (pictures), SeamFocusCount.cpp,
-// EventLoops.cpp (steps), MessageWindow.cpp (message windows), FilePeer.cpp
-// (the file dialog), and toolkit/private/TestSeam.cpp (the queued answers).
+// EventLoops.cpp (steps), MessageWindow.cpp (message windows),
+// SeamFileDialog.cpp (the file dialog), and toolkit/private/TestSeam.cpp
+// (the queued answers).
 #pragma once
 
 #include <cstddef>

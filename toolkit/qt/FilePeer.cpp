@@ -14,27 +14,20 @@
 // Everything else (a click in the list, Return, Open, a double-click) is
 // Qt's dialog's own.
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
 #include <QCursor>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QHeaderView>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QSet>
 #include <QStyleHints>
-#include <QThread>
-#include <QTreeView>
 #include <QWindow>
 
 #include "toolkit/WSCfileSelect.h"
-#include "toolkit/WStestSeam.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
 #include "toolkit/qt/Convert.h"
@@ -148,10 +141,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     // The model reads a folder on a thread of its own: the listing of a
     // folder not read before comes in after the dialog shows.
     if (auto* model = qt()->findChild<QFileSystemModel*>())
-      routeTo(model, &QFileSystemModel::directoryLoaded, [this](const QString& folder) {
-        listed_.insert(folder);
-        proposeName();
-      });
+      routeTo(model, &QFileSystemModel::directoryLoaded, [this] { proposeName(); });
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
       if (QWidget* list = completer->popup()) {
         list->installEventFilter(&popupGuard_);
@@ -196,46 +186,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     return true;
   }
 
-  tk::seam::FileDialogView view() const {
-    QLineEdit* field = nameField();
-    return {qt()->isVisible(), tk::toUtf8(qt()->directory().absolutePath()),
-            field ? tk::toUtf8(field->text()) : std::string(),
-            field ? tk::toUtf8(field->selectedText()) : std::string()};
-  }
-
-  // Where the entry `name` of the folder shown stands on the screen, once
-  // the folder's listing is in, as a user sees it before pointing at an
-  // entry; a null point when it holds no such entry. The model reads a
-  // folder on a thread of its own and shows the entries in the order they
-  // came; on a desktop the details that come in next sort them at once,
-  // offscreen only a later click does, which moves them under the pointer.
-  // So the listing is sorted here as its header shows it.
-  QPoint entryPlace(const QString& name) const {
-    const QString folder = qt()->directory().absolutePath();
-    for (int round = 0; round < 400 && !listed_.contains(folder); ++round) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-      QThread::msleep(5);
-    }
-    QAbstractItemView* view = entriesView();
-    if (auto* details = qobject_cast<QTreeView*>(view)) {
-      const QHeaderView* header = details->header();
-      const Qt::SortOrder order = header->sortIndicatorOrder();
-      const int column = header->sortIndicatorSection();
-      view->model()->sort(column,
-                          order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
-      view->model()->sort(column, order);
-    }
-    QCoreApplication::processEvents();
-    const QModelIndex entry = shownEntry(name);
-    return entry.isValid() ? placeOf(entry) : QPoint();
-  }
-
-  QPoint openButtonPlace() const {
-    auto* box = qt()->findChild<QDialogButtonBox*>();
-    QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
-    return open ? open->mapToGlobal(open->rect().center()) : QPoint();
-  }
-
  protected:
   const char* const* followed() const override {
     static const std::vector<const char*> names =
@@ -244,32 +194,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
  private:
-  // The view showing the folder's entries (a list or the details).
-  QAbstractItemView* entriesView() const {
-    for (const char* viewName : {"listView", "treeView"}) {
-      auto* view = qt()->findChild<QAbstractItemView*>(QLatin1String(viewName));
-      if (view && view->isVisible()) return view;
-    }
-    return nullptr;
-  }
-
-  QModelIndex shownEntry(const QString& name) const {
-    QAbstractItemView* view = entriesView();
-    if (!view) return {};
-    const QModelIndex root = view->rootIndex();
-    for (int row = 0; row < view->model()->rowCount(root); ++row) {
-      const QModelIndex entry = view->model()->index(row, 0, root);
-      if (entry.data().toString() == name) return entry;
-    }
-    return {};
-  }
-
-  QPoint placeOf(const QModelIndex& entry) const {
-    QAbstractItemView* view = entriesView();
-    view->scrollTo(entry);
-    return view->viewport()->mapToGlobal(view->visualRect(entry).center());
-  }
-
   QLineEdit* nameField() const {
     return qt()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   }
@@ -294,9 +218,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
   UserInput input_;
-  // The folders whose listing came in, for entryPlace(); the model keeps a
-  // node for each of them anyway.
-  QSet<QString> listed_;
   CompleterReturn completerReturn_{qt()};
   PopupGuard popupGuard_{qt()};
   tk::NestedLoop loop_;
@@ -317,34 +238,3 @@ bool WSCfileSelect::askPath(std::string* path) {
 std::string WSCfileSelect::workingFolder() {
   return tk::toUtf8(QDir::currentPath());
 }
-
-namespace tk::seam {
-namespace {
-
-FilePeer* shownDialog() {
-  auto* p = static_cast<FilePeer*>(WSGIappFileSelect()->peer());
-  return p && p->widget() && p->widget()->isVisible() ? p : nullptr;
-}
-
-ScreenPoint screenPoint(QPoint p) {
-  return {p.x(), p.y()};
-}
-
-}  // namespace
-
-FileDialogView fileDialogView() {
-  auto* p = static_cast<FilePeer*>(WSGIappFileSelect()->peer());
-  return p ? p->view() : FileDialogView{};
-}
-
-ScreenPoint fileDialogEntry(const std::string& name) {
-  FilePeer* p = shownDialog();
-  return p ? screenPoint(p->entryPlace(tk::toQString(name))) : ScreenPoint{};
-}
-
-ScreenPoint fileDialogOpenButton() {
-  FilePeer* p = shownDialog();
-  return p ? screenPoint(p->openButtonPlace()) : ScreenPoint{};
-}
-
-}  // namespace tk::seam
