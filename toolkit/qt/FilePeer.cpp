@@ -41,7 +41,7 @@ namespace {
 // The user's input as it reaches the dialog's window during one popup.
 class UserInput : public QObject {
  public:
-  // A popup starts: nothing worked yet, the pointer where it stands now.
+  // The dialog came up: nothing worked yet, the pointer where it stands now.
   void start() {
     worked_ = false;
     firstPress_ = true;
@@ -170,8 +170,10 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     qt()->setDirectory(tk::toQString(owner()->getProperty("dirName").toText()));
     qt()->selectFile(tk::toQString(owner()->getProperty("fileName").toText()));
     tk::qtfix::dropStaleFocusLinks(qt());
-    input_.start();
     owner()->setVisible(true);
+    // The dialog is up: the double-click time of a click that ends the
+    // opening one counts from now, however long the dialog took to show.
+    input_.start();
     // The window is made when the dialog first shows, and again after Qt
     // destroyed it on a close; one filter is kept however often installed.
     if (QWindow* window = qt()->windowHandle()) window->installEventFilter(&input_);
