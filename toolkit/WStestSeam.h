@@ -150,8 +150,9 @@ struct FileDialogView {
 };
 FileDialogView fileDialogView();
 // Where the file dialog's parts stand on the screen, for the pointer: the
-// row of the entry `name` in its list of the folder shown, once the folder's
-// listing is in (all 0 when it holds no such entry), and its Open button.
+// row of the entry `name` in its list of the folder shown, once every entry
+// of the folder is listed and sorted as the list's header shows (all 0 when
+// it holds no such entry), and its Open button.
 ScreenPoint fileDialogEntry(const std::string& name);
 ScreenPoint fileDialogOpenButton();
 
