@@ -278,6 +278,32 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
        "C",
        ""},
       {"Escape", false, {{Do::Key, "Escape"}}, "", ""},
+      // A folder entered by typing leaves the name field to the next name.
+      {"types a folder's name, Return, a name, Return",
+       false,
+       {{Do::Type, "sub"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types a folder's name with a slash, Return, a name, Return",
+       false,
+       {{Do::Type, "sub/"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types a folder's whole path, Return, a name, Return",
+       false,
+       {{Do::Type, "/sub"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types a folder, Return, .., Return, a name, Return",
+       false,
+       {{Do::Type, "sub"},
+        {Do::Key, "Return"},
+        {Do::Type, ".."},
+        {Do::Key, "Return"},
+        {Do::Type, "C"},
+        {Do::Key, "Return"}},
+       "C",
+       ""},
       {"double-clicks the open button, types a whole path, Return",
        true,
        {{Do::Type, "/C"}, {Do::Key, "Return"}},
@@ -300,6 +326,8 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         if (role == "B") return d.b;
         if (role == "C") return d.c;
         if (role == "/C") return folder + "/" + d.c;
+        if (role == "/sub") return folder + "/sub";
+        if (role == "sub/A") return std::string("sub/") + d.a;
         if (role == "prefix") return d.prefixOfC;
         return role;
       };

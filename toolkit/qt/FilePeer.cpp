@@ -136,12 +136,24 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     // gets the program's own message, not the dialog's.
     qt()->setFileMode(QFileDialog::AnyFile);
     qt()->setAcceptMode(QFileDialog::AcceptOpen);
+    // A viewer's open dialog changes no file: no move by a drag onto a
+    // folder, no rename (F2 or the context menu), no delete, no new folder.
+    qt()->setOption(QFileDialog::ReadOnly, true);
     tk::qtfix::steadyHeaderSpacer(qt());
     routeTo(&QFileDialog::finished, [this](int result) { loop_.exit(result); });
     // The model reads a folder on a thread of its own: the listing of a
     // folder not read before comes in after the dialog shows.
-    if (auto* model = qt()->findChild<QFileSystemModel*>())
+    if (auto* model = qt()->findChild<QFileSystemModel*>()) {
       routeTo(model, &QFileSystemModel::directoryLoaded, [this] { proposeName(); });
+      // A folder the user entered (a typed name or path, "..", or from the
+      // list) leaves the name field empty, so that the next name typed names
+      // a file in it. Qt's dialog enters a typed folder without a word to
+      // its name field or its directoryEntered signal.
+      routeTo(model, &QFileSystemModel::rootPathChanged, [this] {
+        QLineEdit* field = nameField();
+        if (field && input_.worked() && qt()->isVisible()) field->clear();
+      });
+    }
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
       if (QWidget* list = completer->popup()) {
         list->installEventFilter(&popupGuard_);
@@ -170,6 +182,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     qt()->setDirectory(tk::toQString(owner()->getProperty("dirName").toText()));
     qt()->selectFile(tk::toQString(owner()->getProperty("fileName").toText()));
     tk::qtfix::dropStaleFocusLinks(qt());
+    tk::belongToMainWindow(qt());
     owner()->setVisible(true);
     // The dialog is up: the double-click time of a click that ends the
     // opening one counts from now, however long the dialog took to show.
