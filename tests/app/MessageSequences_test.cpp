@@ -77,10 +77,7 @@ std::string reportOf(int rows) {
 }
 
 std::string reportWithoutSponsor() {
-  std::string report = support::lowerReport(3);
-  const std::string owner = "<td class=\"body\">JP1000000</td>";
-  report.replace(report.find(owner), owner.size(), "<td class=\"body\"></td>");
-  return support::writeScratchFile("nosponsor.htm", report);
+  return support::writeScratchFile("nosponsor.htm", support::lowerReportWithoutSponsor(3));
 }
 
 // Opens `path`; while its rows load the user acts, each action after that
