@@ -1,5 +1,5 @@
 // The Qt side of the shared file dialog: Qt's own file dialog on every
-// desktop, run in a nested loop, with three rules of the toolkit's on top:
+// desktop, run in a nested loop, with these rules of the toolkit's on top:
 //
 // - The proposed name is selected, with the keyboard, until the user works
 //   the dialog: when it shows, and again when the folder's listing comes in.
@@ -11,8 +11,15 @@
 //   spot where the pointer stood when the dialog came up, within the
 //   double-click time and distance. The dialog does not take it.
 //
+// - It changes no file: read-only, so a drag onto a folder, F2, Delete and
+//   the list's context menu move, rename, delete or make nothing.
+// - A folder the user entered (a typed name or path, "..", or from the
+//   list) leaves the name field empty for the next name.
+//
 // Everything else (a click in the list, Return, Open, a double-click) is
-// Qt's dialog's own.
+// Qt's dialog's own. Keys typed after a click in the list go to the list: as
+// in every desktop file dialog they search it, selecting the entry whose
+// name starts with them, and the name field shows that entry.
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCursor>
