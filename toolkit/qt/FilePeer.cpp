@@ -28,7 +28,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -93,29 +92,6 @@ class UserInput : public QObject {
   QElapsedTimer since_;
 };
 
-// Return in the name completer's list. Qt's completer closes its list on
-// Return and keeps the key from the dialog, so a name typed whole (the list
-// shows the one entry it matches) would need a second Return. Here Return
-// closes the list and confirms the name as it stands in the field, as
-// Return in the field does.
-class CompleterReturn : public QObject {
- public:
-  explicit CompleterReturn(QFileDialog* dialog) : dialog_(dialog) {}
-
- protected:
-  bool eventFilter(QObject* list, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    static_cast<QWidget*>(list)->hide();
-    static_cast<QDialog*>(dialog_)->accept();  // the file dialog's own accept
-    return true;
-  }
-
- private:
-  QFileDialog* dialog_;
-};
-
 // Hides a popup that comes up while the dialog is not shown: the name
 // completer may bring its list up again once a folder listing arrives,
 // after the dialog is gone.
@@ -162,10 +138,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
       });
     }
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
-      if (QWidget* list = completer->popup()) {
-        list->installEventFilter(&popupGuard_);
-        list->installEventFilter(&completerReturn_);
-      }
+      if (QWidget* list = completer->popup()) list->installEventFilter(&popupGuard_);
   }
 
   void apply(const std::string& name, const WSCvariant& value) override {
@@ -240,7 +213,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
   UserInput input_;
-  CompleterReturn completerReturn_{qt()};
   PopupGuard popupGuard_{qt()};
   tk::NestedLoop loop_;
 };
