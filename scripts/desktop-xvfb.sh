@@ -76,8 +76,11 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$warning" ] || fail "no warning came up"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 60)) $((Y - 10)) click 1
+# The title bar: above the window's top-left corner as the X server has it
+# (xdotool's own geometry counts the frame twice).
+read -r x y < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+xdotool mousemove $((x + 200)) $((y - 10)) click 1
 sleep 1
 main_place=$(stacking_place "$window")
 warning_place=$(stacking_place "$warning")
