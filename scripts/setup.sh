@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev libbenchmark-dev zlib1g-dev fonts-ipafont-gothic tzdata
-  xvfb x11-utils xdotool imagemagick python3)
+  xvfb x11-utils xdotool imagemagick python3 openbox wmctrl)
 
 missing=()
 for p in "${packages[@]}"; do

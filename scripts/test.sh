@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test: formatting, a normal build with
 # warnings as errors, and the suites again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the loading tests and the toolkit's thread tests
-# under ThreadSanitizer, and the built program once on a real X server (Xvfb).
+# under ThreadSanitizer, and the built program on a real X server (Xvfb), bare
+# and under a window manager (openbox).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,3 +32,7 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/
 
 # The program on a real X server: window, screenshot, close, exit code 0.
 bash scripts/smoke-xvfb.sh build/tessimo tests/fixtures/html_lower_100.htm
+
+# The program under a window manager: its windows stay in front of the main
+# window, and a minimise during a load keeps the load.
+bash scripts/desktop-xvfb.sh build/tessimo build/tests/write_report

@@ -5,8 +5,9 @@
 // Qt side: toolkit/qt/SeamInput.cpp (pointer, keyboard, focus),
 // SeamWidgets.cpp (windows), SeamGrab.cpp (pictures), SeamFocusCount.cpp,
 // EventLoops.cpp (steps), MessageWindow.cpp (message windows),
-// SeamFileDialog.cpp (the file dialog), and toolkit/private/TestSeam.cpp
-// (the queued answers).
+// SeamFileDialog.cpp (the file dialog), SeamDesktop.cpp (what the window
+// system does to windows), and toolkit/private/TestSeam.cpp (the queued
+// answers).
 #pragma once
 
 #include <cstddef>
@@ -25,7 +26,7 @@ namespace tk::seam {
 // keyboard focus (a window passes it on to its own focus widget); the widget
 // that has the keyboard (in an open popup, else in a modal dialog that is
 // up, else in the active window); press a key there ("Tab", "Backtab", "Up",
-// "Down", "Left", "Right", "Return", "Escape").
+// "Down", "Left", "Right", "Return", "Escape", "F2", "Delete", "Menu").
 void closeWindow(WSCbase* window);
 void setFocus(WSCbase* widget);
 WSCbase* focusWidget();
@@ -193,5 +194,26 @@ struct FileDialogWords {
   std::string cancel;
 };
 FileDialogWords fileDialogWords();
+
+}  // namespace tk::seam
+
+// What the window system does to the program's windows
+// (toolkit/qt/SeamDesktop.cpp).
+namespace tk::seam {
+
+// Each top-level window on screen but popup lists and menus, as its title,
+// with the title of the window it belongs to (its transient parent: the
+// window system keeps it in front of that one); "" for none.
+struct OwnedWindow {
+  std::string title;
+  std::string owner;
+};
+std::vector<OwnedWindow> ownedWindows();
+
+// The window of `widget` minimised, or restored, as the window system does
+// it (by its iconify button, or with the window it belongs to): the
+// program is told the window's new state and does not ask for it.
+void minimiseWindow(WSCbase* widget);
+void restoreWindow(WSCbase* widget);
 
 }  // namespace tk::seam

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -260,6 +261,8 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
        {{Do::Click, "A"}, {Do::Key, "Down"}, {Do::Key, "Return"}},
        "B",
        ""},
+      // The typed name goes to the list's type-ahead search, which selects
+      // C; the name field shows it and Return opens it.
       {"clicks a file, types a name, Return",
        false,
        {{Do::Click, "A"}, {Do::Pause, ""}, {Do::Type, "C"}, {Do::Key, "Return"}},
@@ -278,6 +281,32 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
        "C",
        ""},
       {"Escape", false, {{Do::Key, "Escape"}}, "", ""},
+      // A folder entered by typing leaves the name field to the next name.
+      {"types a folder's name, Return, a name, Return",
+       false,
+       {{Do::Type, "sub"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types a folder's name with a slash, Return, a name, Return",
+       false,
+       {{Do::Type, "sub/"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types a folder's whole path, Return, a name, Return",
+       false,
+       {{Do::Type, "/sub"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types a folder, Return, .., Return, a name, Return",
+       false,
+       {{Do::Type, "sub"},
+        {Do::Key, "Return"},
+        {Do::Type, ".."},
+        {Do::Key, "Return"},
+        {Do::Type, "C"},
+        {Do::Key, "Return"}},
+       "C",
+       ""},
       {"double-clicks the open button, types a whole path, Return",
        true,
        {{Do::Type, "/C"}, {Do::Key, "Return"}},
@@ -300,6 +329,8 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         if (role == "B") return d.b;
         if (role == "C") return d.c;
         if (role == "/C") return folder + "/" + d.c;
+        if (role == "/sub") return folder + "/sub";
+        if (role == "sub/A") return std::string("sub/") + d.a;
         if (role == "prefix") return d.prefixOfC;
         return role;
       };
@@ -358,6 +389,57 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         }
       }
     }
+  }
+}
+
+// Every file and folder under `folder`, sorted.
+std::vector<std::string> filesUnder(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The dialog changes no file on disk: F2 after a click on a file, then a new
+// name, leaves the folder as it was (the dialog then opens the clicked file).
+TEST_F(FileDialogUseTest, TheDialogChangesNoFile) {
+  const Dialog d = {&htm_open_btn, "pix1.htm",       "pix2.htm",   "pix3.htm",
+                    "pix3",        "html_lower.htm", &dat.fileName};
+  const struct {
+    const char* name;
+    std::vector<Act> acts;
+  } cases[] = {
+      {"F2 after a click, a new name, Return",
+       {{Do::Look, "A"},
+        {Do::Click, "A"},
+        {Do::Key, "F2"},
+        {Do::Type, "renamed.htm"},
+        {Do::Key, "Return"}}},
+  };
+  int n = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = makeChoiceFolder(d, n++);
+    const std::vector<std::string> before = filesUnder(folder);
+    const auto entry = [&](const std::string& role) -> std::string {
+      if (role == "A") return d.a;
+      return role;
+    };
+    support::freshProgram();
+    WSGIappFileSelect()->setProperty("dirName", folder.c_str());
+    tk::seam::whenIdle([&] {
+      for (const Act& act : c.acts)
+        work(act, entry);
+      tk::seam::whenIdle([] {
+        if (tk::seam::fileDialogView().shown) tk::seam::pressKey("Escape");
+      });
+    });
+    tk::seam::click(tk::seam::middleOf(htm_open_btn));
+    while (tk::seam::runWaitingStep()) {
+    }
+    EXPECT_FALSE(tk::seam::fileDialogView().shown);
+    EXPECT_EQ(filesUnder(folder), before);
   }
 }
 

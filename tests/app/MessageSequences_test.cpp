@@ -5,6 +5,7 @@
 // afterwards. Closing the main window in the middle ends the program with 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/TessimoWin.h"
 #include "support/ProgramWindow.h"
 #include "support/ReportFiles.h"
+#include "toolkit/WSCfileSelect.h"
 #include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCworkingDialog.h"
@@ -75,10 +77,7 @@ std::string reportOf(int rows) {
 }
 
 std::string reportWithoutSponsor() {
-  std::string report = support::lowerReport(3);
-  const std::string owner = "<td class=\"body\">JP1000000</td>";
-  report.replace(report.find(owner), owner.size(), "<td class=\"body\"></td>");
-  return support::writeScratchFile("nosponsor.htm", report);
+  return support::writeScratchFile("nosponsor.htm", support::lowerReportWithoutSponsor(3));
 }
 
 // Opens `path`; while its rows load the user acts, each action after that
@@ -207,6 +206,87 @@ TEST_F(MessageSequencesTest, ALoadEndsWithItsOwnDialogWhateverMessagesStand) {
     play(s.presses());
     EXPECT_TRUE(tk::seam::messageWindows().empty());
   }
+}
+
+// Every window the program opens belongs to the main window, so that a
+// window manager keeps it in front of the main window: the information
+// window, the no-sponsor warning, the progress window and the file dialog.
+// Answers the titles of the windows up besides the main window, each one
+// checked.
+std::vector<std::string> windowsBelongingToTheMainWindow() {
+  const std::string main = tk::seam::windowTitle(tessimo_win);
+  std::vector<std::string> titles;
+  for (const tk::seam::OwnedWindow& w : tk::seam::ownedWindows()) {
+    if (w.title == main) continue;
+    EXPECT_EQ(w.owner, main) << w.title;
+    titles.push_back(w.title);
+  }
+  return titles;
+}
+
+TEST_F(MessageSequencesTest, EveryWindowBelongsToTheMainWindow) {
+  std::vector<std::string> inLoad;
+  std::vector<std::string> inDialog;
+  const auto expectOwned = [](std::vector<std::string> titles) {
+    return [titles] { EXPECT_EQ(windowsBelongingToTheMainWindow(), titles); };
+  };
+  const std::string progress = tk::seam::windowTitle(tessimo_work);
+  play({
+      {"information", info, {"info"}, expectOwned({kInfo})},
+      {"open a report without sponsor number",
+       [] { support::openThrough(htm_open_btn, reportWithoutSponsor()); },
+       {"info", "file"},
+       expectOwned({kInfo, kInfo})},
+      {"OK on the warning", okOn(1), {"info"}, loaded(3)},
+      {"open 100 rows, looking at the 10th change",
+       openActingDuringRows(reportOf(100),
+                            {{10, [&] { inLoad = windowsBelongingToTheMainWindow(); }}}),
+       {"info"},
+       loaded(100)},
+      {"the file dialog, looked at and cancelled",
+       [&] {
+         support::typeIntoFileDialog("", [&] { inDialog = windowsBelongingToTheMainWindow(); });
+         support::press(htm_open_btn);
+       },
+       {"info"}},
+      {"OK on the information", okOn(0), {}},
+  });
+  const auto count = [](const std::vector<std::string>& titles, const std::string& title) {
+    return std::count(titles.begin(), titles.end(), title);
+  };
+  EXPECT_EQ(count(inLoad, progress), 1) << "the progress window";
+  EXPECT_EQ(count(inDialog, tk::seam::windowTitle(WSGIappFileSelect())), 1) << "the file dialog";
+}
+
+// A window the window system minimises (by its iconify button, or with the
+// main window) goes on with its work: the load goes on and its tree is there
+// on restore; only a close ends the progress window's popup.
+TEST_F(MessageSequencesTest, AMinimiseDuringALoadKeepsTheLoad) {
+  const auto minimise = [](WSCbase* w) { return [w] { tk::seam::minimiseWindow(w); }; };
+  const auto restore = [](WSCbase* w) { return [w] { tk::seam::restoreWindow(w); }; };
+  play({
+      {"open 100 rows, the progress window minimised at the 10th change, restored at the 20th",
+       openActingDuringRows(reportOf(100),
+                            {{10, minimise(tessimo_work)}, {20, restore(tessimo_work)}}),
+       {},
+       loaded(100)},
+      {"open 2 rows", [] { support::openThrough(htm_open_btn, reportOf(2)); }, {}, loaded(2)},
+      {"open 100 rows, the main window minimised at the 10th change, restored at the 20th",
+       openActingDuringRows(reportOf(100),
+                            {{10, minimise(tessimo_win)}, {20, restore(tessimo_win)}}),
+       {},
+       loaded(100)},
+      {"open 2 rows", [] { support::openThrough(htm_open_btn, reportOf(2)); }, {}, loaded(2)},
+      {"open 100 rows, the progress window minimised at the 10th change and left so",
+       openActingDuringRows(reportOf(100), {{10, minimise(tessimo_work)}}),
+       {},
+       loaded(100)},
+      {"open 2 rows", [] { support::openThrough(htm_open_btn, reportOf(2)); }, {}, loaded(2)},
+      {"open 100 rows, the progress window minimised at the 10th change, closed at the 20th",
+       openActingDuringRows(reportOf(100), {{10, minimise(tessimo_work)}, {20, closeProgress}}),
+       {"file"}},
+      {"OK on the no-data message", okOn(0), {}, loaded(2)},
+  });
 }
 
 // Forty information windows: each stays inside the screen with its edge

@@ -85,6 +85,13 @@ std::string scratchDir() {
   return folder.path();
 }
 
+std::string lowerReportWithoutSponsor(int rows) {
+  std::string report = lowerReport(rows);
+  const std::string owner = "<td class=\"body\">JP1000000</td>";
+  report.replace(report.find(owner), owner.size(), "<td class=\"body\"></td>");
+  return report;
+}
+
 std::string writeScratchFile(const std::string& name, const std::string& bytes) {
   const std::string path = scratchDir() + "/" + name;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());

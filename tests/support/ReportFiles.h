@@ -12,6 +12,10 @@ namespace support {
 // the report's owner.
 std::string lowerReport(int rows);
 
+// The same report whose owner's row lacks the sponsor number: its load
+// stops at the no-sponsor warning until the warning is closed.
+std::string lowerReportWithoutSponsor(int rows);
+
 // Writes `bytes` to a file `name` in a scratch folder of this process and
 // returns its path; a `name` with folders ("sub/a.htm") gets them made. The
 // folder is removed when the process ends.

@@ -1,5 +1,5 @@
 // The Qt side of the shared file dialog: Qt's own file dialog on every
-// desktop, run in a nested loop, with three rules of the toolkit's on top:
+// desktop, run in a nested loop, with these rules of the toolkit's on top:
 //
 // - The proposed name is selected, with the keyboard, until the user works
 //   the dialog: when it shows, and again when the folder's listing comes in.
@@ -11,8 +11,15 @@
 //   spot where the pointer stood when the dialog came up, within the
 //   double-click time and distance. The dialog does not take it.
 //
+// - It changes no file: read-only, so a drag onto a folder, F2, Delete and
+//   the list's context menu move, rename, delete or make nothing.
+// - A folder the user entered (a typed name or path, "..", or from the
+//   list) leaves the name field empty for the next name.
+//
 // Everything else (a click in the list, Return, Open, a double-click) is
-// Qt's dialog's own.
+// Qt's dialog's own. Keys typed after a click in the list go to the list: as
+// in every desktop file dialog they search it, selecting the entry whose
+// name starts with them, and the name field shows that entry.
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCursor>
@@ -21,7 +28,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -86,29 +92,6 @@ class UserInput : public QObject {
   QElapsedTimer since_;
 };
 
-// Return in the name completer's list. Qt's completer closes its list on
-// Return and keeps the key from the dialog, so a name typed whole (the list
-// shows the one entry it matches) would need a second Return. Here Return
-// closes the list and confirms the name as it stands in the field, as
-// Return in the field does.
-class CompleterReturn : public QObject {
- public:
-  explicit CompleterReturn(QFileDialog* dialog) : dialog_(dialog) {}
-
- protected:
-  bool eventFilter(QObject* list, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    static_cast<QWidget*>(list)->hide();
-    static_cast<QDialog*>(dialog_)->accept();  // the file dialog's own accept
-    return true;
-  }
-
- private:
-  QFileDialog* dialog_;
-};
-
 // Hides a popup that comes up while the dialog is not shown: the name
 // completer may bring its list up again once a folder listing arrives,
 // after the dialog is gone.
@@ -136,17 +119,26 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     // gets the program's own message, not the dialog's.
     qt()->setFileMode(QFileDialog::AnyFile);
     qt()->setAcceptMode(QFileDialog::AcceptOpen);
+    // A viewer's open dialog changes no file: no move by a drag onto a
+    // folder, no rename (F2 or the context menu), no delete, no new folder.
+    qt()->setOption(QFileDialog::ReadOnly, true);
     tk::qtfix::steadyHeaderSpacer(qt());
     routeTo(&QFileDialog::finished, [this](int result) { loop_.exit(result); });
     // The model reads a folder on a thread of its own: the listing of a
     // folder not read before comes in after the dialog shows.
-    if (auto* model = qt()->findChild<QFileSystemModel*>())
+    if (auto* model = qt()->findChild<QFileSystemModel*>()) {
       routeTo(model, &QFileSystemModel::directoryLoaded, [this] { proposeName(); });
+      // A folder the user entered (a typed name or path, "..", or from the
+      // list) leaves the name field empty, so that the next name typed names
+      // a file in it. Qt's dialog enters a typed folder without a word to
+      // its name field or its directoryEntered signal.
+      routeTo(model, &QFileSystemModel::rootPathChanged, [this] {
+        QLineEdit* field = nameField();
+        if (field && input_.worked() && qt()->isVisible()) field->clear();
+      });
+    }
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
-      if (QWidget* list = completer->popup()) {
-        list->installEventFilter(&popupGuard_);
-        list->installEventFilter(&completerReturn_);
-      }
+      if (QWidget* list = completer->popup()) list->installEventFilter(&popupGuard_);
   }
 
   void apply(const std::string& name, const WSCvariant& value) override {
@@ -170,6 +162,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     qt()->setDirectory(tk::toQString(owner()->getProperty("dirName").toText()));
     qt()->selectFile(tk::toQString(owner()->getProperty("fileName").toText()));
     tk::qtfix::dropStaleFocusLinks(qt());
+    tk::belongToMainWindow(qt());
     owner()->setVisible(true);
     // The dialog is up: the double-click time of a click that ends the
     // opening one counts from now, however long the dialog took to show.
@@ -220,7 +213,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
   }
 
   UserInput input_;
-  CompleterReturn completerReturn_{qt()};
   PopupGuard popupGuard_{qt()};
   tk::NestedLoop loop_;
 };

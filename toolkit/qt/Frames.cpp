@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -182,6 +183,20 @@ WSCbase* ownerOf(const QWidget* widget) {
       if (WSCbase* found = ownerIn(w, widget)) return found;
   }
   return nullptr;
+}
+
+QWidget* mainWindowWidget() {
+  for (WSCmainWindow* w : WSCmainWindow::instances())
+    if (w->peer() && w->peer()->widget()) return w->peer()->widget();
+  return nullptr;
+}
+
+void belongToMainWindow(QWidget* window) {
+  QWidget* main = mainWindowWidget();
+  QWindow* owner = main ? main->windowHandle() : nullptr;
+  if (!window || !owner || window == main) return;
+  window->winId();  // makes the native window when there is none
+  if (QWindow* handle = window->windowHandle()) handle->setTransientParent(owner);
 }
 
 void installFocusLinks() {

@@ -64,4 +64,14 @@ WSCbase* ownerOf(const QWidget* widget);
 // The widget named `name` in the tree of `root`; null when none.
 WSCbase* findByName(WSCbase* root, const std::string& name);
 
+// The first main window's Qt window; null when there is none yet.
+QWidget* mainWindowWidget();
+
+// Makes the top-level `window` belong to the main window (its transient
+// parent), so that every window manager and Wayland compositor keeps it in
+// front of the main window and minimises and restores it with it. Call it
+// before each show: Qt makes a new native window after it destroyed one. A
+// window shown before the main window has its native window stays on its own.
+void belongToMainWindow(QWidget* window);
+
 }  // namespace tk

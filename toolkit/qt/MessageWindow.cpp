@@ -18,6 +18,7 @@
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/EventLoops.h"
 #include "toolkit/qt/Fonts.h"
+#include "toolkit/qt/Frames.h"
 #include "toolkit/qt/Routed.h"
 
 namespace {
@@ -195,6 +196,7 @@ void MessageWindow::showPlaced() {
   const QSize size = QSize(static_cast<int>(std::max(message_.width, 0L)),
                            static_cast<int>(std::max(message_.height, 0L)))
                          .expandedTo(minimumSize());
+  tk::belongToMainWindow(this);
   setGeometry(placeFor(*owner_, size));
   show();
 }

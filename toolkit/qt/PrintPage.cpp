@@ -10,6 +10,7 @@
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/private/TestSeamState.h"
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/Frames.h"
 #include "toolkit/qt/PainterSink.h"
 
 namespace {
@@ -44,6 +45,7 @@ long WSCprform::printPage(long workW, long workH) {
   } else {
     QPrintDialog dialog(&printer);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    tk::belongToMainWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted) return 0;
   }
 

@@ -155,7 +155,9 @@ void pressKey(const char* name) {
       {"Tab", Qt::Key_Tab, Qt::NoModifier},       {"Backtab", Qt::Key_Backtab, Qt::ShiftModifier},
       {"Up", Qt::Key_Up, Qt::NoModifier},         {"Down", Qt::Key_Down, Qt::NoModifier},
       {"Left", Qt::Key_Left, Qt::NoModifier},     {"Right", Qt::Key_Right, Qt::NoModifier},
-      {"Return", Qt::Key_Return, Qt::NoModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+      {"Return", Qt::Key_Return, Qt::NoModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier},
+      {"F2", Qt::Key_F2, Qt::NoModifier},         {"Delete", Qt::Key_Delete, Qt::NoModifier},
+      {"Menu", Qt::Key_Menu, Qt::NoModifier}};
   if (!name) return;
   for (const auto& k : keys)
     if (std::strcmp(k.name, name) == 0) {

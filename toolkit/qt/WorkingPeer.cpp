@@ -34,8 +34,11 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     layout->addWidget(meter_);
     layout->addWidget(cancel_, 0, Qt::AlignRight);
     routeTo(cancel_, &QPushButton::clicked, [this] { qt()->close(); });
-    routeEventIf(QEvent::Hide, [this](QEvent*) {
-      hidden();
+    // A window the window system only unmaps (minimised, alone or with the
+    // main window) goes on with its popup: only a hide of the code's own, or
+    // a close, ends it.
+    routeEventIf(QEvent::Hide, [this](QEvent* e) {
+      if (!e->spontaneous()) hidden();
       return false;
     });
   }
