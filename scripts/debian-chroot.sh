@@ -170,9 +170,9 @@ awk -v status="$status" '
   step == "test" && /tests passed, [0-9]+ tests? failed out of/ {
     total = $NF; failed = $4; result[d] = (total - failed) "/" total " passed, " failed " failed" }
   step == "test" && /^[[:space:]]+[0-9]+ - / {
-    sub(/^[[:space:]]+[0-9]+ - /, ""); if (++nfail[d] <= 6) failures[d] = failures[d] (failures[d] ? ", " : "") $0 }
+    sub(/^[[:space:]]+[0-9]+ - /, ""); sub(/ \(Failed\)$/, ""); if (++nfail[d] <= 6) failures[d] = failures[d] (failures[d] ? ", " : "") $0 }
   step == "smoke" && /^smoke: / { smoke_lines = smoke_lines "    " $0 "\n" }
-  /^[^+].*format.*skip|^[^+].*skip.*format/ { format_note = $0 }
+  !/^\+/ && tolower($0) ~ /format/ && tolower($0) ~ /skip/ { format_note = $0 }
   END {
     nf = 0; for (f in files) nf++
     if (!format_run) printf "  %-12s not run\n", "format"
@@ -188,7 +188,7 @@ awk -v status="$status" '
         line = result[d]
         if (nfail[d]) line = line ": " failures[d] (nfail[d] > 6 ? ", ..." : "")
       } else if (cmake_error[d]) line = "CMake error, not built"
-      else if (compile_failed[d]) line = "did not compile (" compile_failed[d] " failed steps)"
+      else if (compile_failed[d]) line = "did not build: " compile_failed[d] " build steps failed"
       else if (d in ran) line = "no test result"
       else if (d in dirs) line = "configured, not tested"
       else line = "not run"
