@@ -175,9 +175,9 @@ awk -v status="$status" '
   !/^\+/ && tolower($0) ~ /format/ && tolower($0) ~ /skip/ { format_note = $0 }
   END {
     nf = 0; for (f in files) nf++
-    if (!format_run) printf "  %-12s not run\n", "format"
-    else if (diffs) printf "  %-12s %d differences in %d files\n", "format", diffs, nf
+    if (diffs) printf "  %-12s %d differences in %d files\n", "format", diffs, nf
     else if (format_note != "") printf "  %-12s %s\n", "format", format_note
+    else if (!format_run) printf "  %-12s not run\n", "format"
     else if (format_other) printf "  %-12s %d include-rule errors\n", "format", format_other
     else printf "  %-12s clean\n", "format"
     split("build build-asan build-tsan", std, " ")
