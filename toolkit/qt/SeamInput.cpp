@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -28,14 +29,19 @@ QWidget* qtOf(WSCbase* w) {
   return w && w->peer() ? w->peer()->widget() : nullptr;
 }
 
-// The window system's clock: milliseconds, as its events carry them.
+// The window system's clock: milliseconds, as its events carry them. Each
+// event is at least a millisecond after the one before, as a user's are:
+// Qt 6.11 does not take a press in the same millisecond as the press before
+// it for the second click of a double-click.
 ulong now() {
   static QElapsedTimer clock = [] {
     QElapsedTimer c;
     c.start();
     return c;
   }();
-  return static_cast<ulong>(clock.elapsed()) + 1000;
+  static ulong last = 0;
+  last = std::max(last + 1, static_cast<ulong>(clock.elapsed()) + 1000);
+  return last;
 }
 
 // Makes `window` the active one, as the window system's answer to an
