@@ -9,6 +9,8 @@
 # data/, tree/, view/ and app/, and each includes only those before it and itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Every check reads the files through git: outside a git checkout it fails here.
+git rev-parse --git-dir >/dev/null
 # clang-format 14 under its versioned name, else the plain one when it is 14.
 formatter=
 for candidate in clang-format-14 clang-format; do
