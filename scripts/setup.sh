@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev zlib1g-dev fonts-ipafont-gothic tzdata
+packages=(cmake ninja-build g++ pkg-config clang-format qt6-base-dev qt6-base-private-dev qt6-translations-l10n libgtest-dev libbenchmark-dev zlib1g-dev fonts-ipafont-gothic tzdata
   xvfb x11-utils xdotool imagemagick python3)
 
 missing=()

@@ -145,3 +145,22 @@ void endWindows();
 long focusAnnouncements(const std::function<void()>& action);
 
 }  // namespace tk::seam
+
+// ---------------------------------------------------------------------------
+// Languages (Qt side: toolkit/qt/SeamTranslations.cpp).
+namespace tk::seam {
+
+// The words of the shared file dialog's labels and buttons as it shows them
+// now, the marks of their keyboard shortcuts dropped: "Look in", "File
+// name", "Files of type", Open and Cancel, in the language Qt's translations
+// give them. All empty while the dialog is not shown.
+struct FileDialogWords {
+  std::string lookIn;
+  std::string fileName;
+  std::string fileType;
+  std::string open;
+  std::string cancel;
+};
+FileDialogWords fileDialogWords();
+
+}  // namespace tk::seam

@@ -19,7 +19,8 @@ TEST(FontTableTest, FontsResolveToTheJapaneseFixedPitchFaceAtTheTableHeights) {
   const int heights[] = {13, 15, 17, 19, 22, 24, 26, 34};
   for (int n = 0; n < 8; ++n) {
     const WSGFfontFace f = WSGFfontFaceOf(n);
-    EXPECT_EQ(f.family, "IPAGothic") << n;
+    // fontconfig names the face in the desktop's language where it can.
+    EXPECT_TRUE(f.family == "IPAGothic" || f.family == "IPAゴシック") << n << ": " << f.family;
     EXPECT_EQ(f.pixelHeight, heights[n]) << n;
     EXPECT_TRUE(f.fixedPitch) << n;
   }

@@ -1,6 +1,26 @@
 #include "toolkit/WSGFdeviceInitialize.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own dialogs (the file dialog, the print dialog, the standard buttons)
+// speak the desktop's language when the system holds the translations of
+// Qt's base modules for it; else they stay English. The translator belongs
+// to the application object, so it goes with it.
+void loadQtTranslations(QApplication* app) {
+  auto* translator = new QTranslator(app);
+  if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+}  // namespace
 
 long WSGFdeviceInitialize() {
   if (!QCoreApplication::instance()) {
@@ -11,7 +31,7 @@ long WSGFdeviceInitialize() {
     // Lives until the process ends: widgets of the toolkit are never deleted
     // by the program, so the application must outlive them.
     static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    loadQtTranslations(app);
   }
   return 1;
 }
