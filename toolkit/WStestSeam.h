@@ -7,7 +7,8 @@
 //
 // Qt side: toolkit/qt/seam/: Input.cpp (pointer, keyboard, focus),
 // Widgets.cpp (windows), Grab.cpp (pictures), FocusCount.cpp, Steps.cpp
-// (steps), Messages.cpp (message windows), FileDialog.cpp (the file dialog).
+// (steps), Messages.cpp (message windows), FileDialog.cpp (the file dialog),
+// Translations.cpp (the words of Qt's own dialogs).
 #pragma once
 
 #include <cstddef>
@@ -147,7 +148,7 @@ long focusAnnouncements(const std::function<void()>& action);
 }  // namespace tk::seam
 
 // ---------------------------------------------------------------------------
-// Languages (Qt side: toolkit/qt/SeamTranslations.cpp).
+// Languages (Qt side: toolkit/qt/seam/Translations.cpp).
 namespace tk::seam {
 
 // The words of the shared file dialog's labels and buttons as it shows them
