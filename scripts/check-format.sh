@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of the repository differs from what .clang-format makes of it,
-# or when an include crosses the toolkit's lines: Qt and toolkit/qt/ are included only
+# Fails when a C++ file of the repository differs from what .clang-format makes of it
+# (checked only with clang-format 14, the version the style was written for: other
+# versions format some constructs differently; without it the check says so and skips
+# the formatting, never the rest), or when an include crosses the toolkit's lines: Qt and toolkit/qt/ are included only
 # inside toolkit/qt/, toolkit/private/ only inside toolkit/. The bare Qt program of
 # bench/bare/ is the start-up benchmark's yardstick, outside the program's layers.
 # Also fails when a layer includes one above it: the layers, in order, are toolkit/,
 # data/, tree/, view/ and app/, and each includes only those before it and itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+# Every check reads the files through git: outside a git checkout it fails here.
+git rev-parse --git-dir >/dev/null
+# clang-format 14 under its versioned name, else the plain one when it is 14.
+formatter=
+for candidate in clang-format-14 clang-format; do
+  if command -v "$candidate" >/dev/null &&
+    "$candidate" --version | grep -qE 'clang-format version 14\.'; then
+    formatter=$candidate
+    break
+  fi
+done
+if [[ -n $formatter ]]; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 "$formatter" --dry-run -Werror
+else
+  echo 'check-format: clang-format 14 not found (the style is written for it);' \
+    'formatting not checked, the include and layer checks still run' >&2
+fi
 
 status=0
 if git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<Q|"toolkit/qt/)' \

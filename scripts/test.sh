@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
-jobs=$(nproc)
+# Parallel build and test jobs: TESSIMO_JOBS, else every core.
+jobs=${TESSIMO_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 
 bash scripts/check-format.sh

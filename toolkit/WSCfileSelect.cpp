@@ -1,6 +1,6 @@
 #include "toolkit/WSCfileSelect.h"
 
-#include "toolkit/private/TestSeamState.h"
+#include "toolkit/private/DialogAnswers.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ long WSCfileSelect::popup() {
     ~Done() { popping = false; }
   } done{popping_};
   std::string answer;
-  if (tk::seam::takeFileAnswer(&answer)) return takePath(this, answer);
+  if (tk::answers::takeFileAnswer(&answer)) return takePath(this, answer);
   // Making the Qt dialog costs a folder scan: only a popup that shows it pays.
   WSCbase::initialize();
   return askPath(&answer) ? takePath(this, answer) : 0;

@@ -21,7 +21,7 @@
 // double-click that opened it: a press where the pointer stood when the
 // dialog came up, within the double-click time and distance.
 //
-// For tests and tools, WStestSeam.h can queue the answer of the next popup().
+// For tests and tools, WSdialogAnswers.h can queue the answer of the next popup().
 //
 // Qt side: toolkit/qt/FilePeer.cpp, with toolkit/qt/FileDialogLeaks.cpp.
 #pragma once

@@ -1,13 +1,13 @@
 #include "toolkit/WSCmessageDialog.h"
 
+#include "toolkit/private/DialogAnswers.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
-#include "toolkit/private/TestSeamState.h"
 
 namespace {
 
 // The message as the dialog's properties give it now.
-tk::seam::ShownMessage messageOf(const WSCbase& dialog) {
+tk::answers::ShownMessage messageOf(const WSCbase& dialog) {
   return {dialog.getProperty("titleString").toText(), dialog.getProperty("labelString").toText(),
           dialog.getProperty("width").toLong(), dialog.getProperty("height").toLong(),
           dialog.getProperty("cancel").toLong()};
@@ -20,10 +20,10 @@ WSCmessageDialog::WSCmessageDialog(WSCbase* parent, const char* name) : WSCbase(
 WSCmessageDialog::~WSCmessageDialog() = default;
 
 long WSCmessageDialog::popup() {
-  const tk::seam::ShownMessage message = messageOf(*this);
-  const long answer = tk::seam::messageAnswer();
+  const tk::answers::ShownMessage message = messageOf(*this);
+  const long answer = tk::answers::messageAnswer();
   if (answer >= 0) {
-    tk::seam::recordMessage(message);
+    tk::answers::recordMessage(message);
     return answer;
   }
   if (tk::closing()) return 0;
@@ -31,9 +31,9 @@ long WSCmessageDialog::popup() {
 }
 
 void WSCmessageDialog::show() {
-  const tk::seam::ShownMessage message = messageOf(*this);
-  if (tk::seam::messageAnswer() >= 0) {
-    tk::seam::recordMessage(message);
+  const tk::answers::ShownMessage message = messageOf(*this);
+  if (tk::answers::messageAnswer() >= 0) {
+    tk::answers::recordMessage(message);
     return;
   }
   if (tk::closing()) return;

@@ -32,8 +32,8 @@
 
 #include "toolkit/WSCbase.h"
 
-namespace tk::seam {
-struct ShownMessage;  // toolkit/WStestSeam.h
+namespace tk::answers {
+struct ShownMessage;  // toolkit/WSdialogAnswers.h
 }
 
 class WSCmessageDialog : public WSCbase {
@@ -53,8 +53,8 @@ class WSCmessageDialog : public WSCbase {
   // The Qt side: shows `message` in a window of its own until it is closed,
   // answering 1 for OK and 0 otherwise; shows it and returns at once; and
   // closes every window of this dialog.
-  long runWindow(const tk::seam::ShownMessage& message);
-  void showWindow(const tk::seam::ShownMessage& message);
+  long runWindow(const tk::answers::ShownMessage& message);
+  void showWindow(const tk::answers::ShownMessage& message);
   void closeWindows();
 };
 

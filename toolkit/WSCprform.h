@@ -8,7 +8,7 @@
 // axis scaled on its own). Answers 1 when a page was printed, 0 when
 // the dialog was cancelled or nothing could be printed.
 //
-// For tests and tools, WStestSeam.h can send the next prdraw() to a PDF file
+// For tests and tools, WSdialogAnswers.h can send the next prdraw() to a PDF file
 // without the dialog.
 //
 // Qt side: toolkit/qt/PrintPage.cpp.

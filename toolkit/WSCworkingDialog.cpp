@@ -1,7 +1,7 @@
 #include "toolkit/WSCworkingDialog.h"
 
+#include "toolkit/private/DialogAnswers.h"
 #include "toolkit/private/GuiLock.h"
-#include "toolkit/private/TestSeamState.h"
 
 WSCworkingDialog::WSCworkingDialog(WSCbase* parent, const char* name) : WSCbase(parent, name) {}
 
@@ -33,7 +33,7 @@ void WSCworkingDialog::propertyChanged(const std::string& name, const WSCvariant
   // any other change (hiding the dialog) as soon as the thread unlocks.
   // (A test that closes the dialog after a given change has each change
   // shown before the thread goes on, as if the screen kept pace.)
-  if (tk::seam::workingCloseAhead()) {
+  if (tk::answers::workingCloseAhead()) {
     tk::runOnGui([&] { WSCbase::propertyChanged(name, value); });
     return;
   }

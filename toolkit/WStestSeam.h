@@ -1,13 +1,15 @@
-// Answers that tests and tools give in place of a user, so the dialogs of
-// the toolkit can run without anyone at the screen. Everything here is off
-// until a test sets it; the program never calls it.
+// The test seam: the toolkit's windows worked and read as the user would,
+// for tests and benchmarks only. It is a library of its own (tessimo_seam,
+// toolkit/qt/seam/) that only they link: the program carries none of it.
+// The answers a test gives the dialogs instead of a user are the toolkit's
+// own (toolkit/WSdialogAnswers.h); they are named here too, so a test uses
+// one namespace.
 //
-// Qt side: toolkit/qt/SeamInput.cpp (pointer, keyboard, focus),
-// SeamWidgets.cpp (windows), SeamGrab.cpp (pictures), SeamFocusCount.cpp,
-// EventLoops.cpp (steps), MessageWindow.cpp (message windows),
-// SeamFileDialog.cpp (the file dialog), SeamDesktop.cpp (what the window
-// system does to windows), and toolkit/private/TestSeam.cpp (the queued
-// answers).
+// Qt side: toolkit/qt/seam/: Input.cpp (pointer, keyboard, focus),
+// Widgets.cpp (windows), Grab.cpp (pictures), FocusCount.cpp, Steps.cpp
+// (steps), Messages.cpp (message windows), FileDialog.cpp (the file dialog),
+// Translations.cpp (the words of Qt's own dialogs), Desktop.cpp (what the
+// window system does to windows).
 #pragma once
 
 #include <cstddef>
@@ -16,9 +18,26 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/WSdialogAnswers.h"
+
 class WSCbase;
 
 namespace tk::seam {
+
+// The dialogs' answers (toolkit/WSdialogAnswers.h).
+using answers::actDuringWork;
+using answers::clearFileAnswers;
+using answers::clearWorkingActions;
+using answers::fileDialogPopups;
+using answers::queueFileAnswer;
+using answers::ScreenRect;
+using answers::setMessageAnswer;
+using answers::setPrintToPdf;
+using answers::setWorkingClose;
+using answers::ShownMessage;
+using answers::takeShownMessages;
+using answers::takeWorkingSteps;
+using answers::WorkingStep;
 
 // Windows and keys as the user would work them, delivered as the window
 // system delivers them (to a window, which hands them on to its widgets):
@@ -32,65 +51,11 @@ void setFocus(WSCbase* widget);
 WSCbase* focusWidget();
 void pressKey(const char* key);
 
-// File dialog: the next popup() takes the front queued answer instead of
-// showing the dialog. A path "folder/name" confirms that file (the dialog's
-// "dirName" and "fileName" then hold its parts); an empty path cancels.
-void queueFileAnswer(const std::string& path);
-void clearFileAnswers();
-// How many popup() of the file dialog ran since the last clearFileAnswers().
-long fileDialogPopups();
-
 // A point on the screen, in pixels.
 struct ScreenPoint {
   long x = 0;
   long y = 0;
 };
-
-// A rectangle on the screen, in pixels.
-struct ScreenRect {
-  long x = 0;
-  long y = 0;
-  long width = 0;
-  long height = 0;
-};
-
-// Message dialog: while an answer is set (>= 0) popup() and show() record
-// the message, and popup() returns the answer at once. -1 shows the dialog
-// for real.
-struct ShownMessage {
-  std::string title;
-  std::string label;
-  long width;
-  long height;
-  long cancel;
-  // Where its window stands on the screen, the frame not included (all 0 for
-  // a message recorded without a window).
-  ScreenRect place{};
-};
-void setMessageAnswer(long answer);
-std::vector<ShownMessage> takeShownMessages();
-
-// Working dialog: every change of the meter or the message is recorded as
-// (percent, label) after it reached the screen; a popup() starts the record
-// afresh, so it holds the changes of the latest one. With closeAfter >= 0 the
-// dialog is closed as a user would close it once that many changes were
-// recorded during one popup(); -1 never.
-struct WorkingStep {
-  long percent;
-  std::string label;
-};
-void setWorkingClose(long closeAfter);
-std::vector<WorkingStep> takeWorkingSteps();
-// The user acts while the dialog is up: `act` runs on the GUI thread right
-// after the afterSteps-th change of a popup() reached the screen, the thread
-// making the changes waiting meanwhile (as with a close). Each action runs
-// once; clearWorkingActions() drops those that have not run.
-void actDuringWork(long afterSteps, std::function<void()> act);
-void clearWorkingActions();
-
-// Printing: from now on prdraw() writes its page to this PDF file without
-// the print dialog (empty: show the dialog again).
-void setPrintToPdf(const std::string& path);
 
 // Windows coming up: while watching, each time a top-level window is shown
 // the name of the widget it belongs to is recorded ("?" for a window of no
@@ -172,6 +137,11 @@ void doubleClick(WSCbase* widget);
 // Windows: the title of a window as the window system has it.
 std::string windowTitle(WSCbase* window);
 
+// The end of a run of tests: the windows the toolkit made on its own are
+// deleted, as the program's run ends (Qt deletes no widget safely once the
+// process exits).
+void endWindows();
+
 // Focus: how many times the application announced a new focus object (to
 // the input method, ...) while `action` ran.
 long focusAnnouncements(const std::function<void()>& action);
@@ -179,7 +149,7 @@ long focusAnnouncements(const std::function<void()>& action);
 }  // namespace tk::seam
 
 // ---------------------------------------------------------------------------
-// Languages (Qt side: toolkit/qt/SeamTranslations.cpp).
+// Languages (Qt side: toolkit/qt/seam/Translations.cpp).
 namespace tk::seam {
 
 // The words of the shared file dialog's labels and buttons as it shows them
@@ -198,7 +168,7 @@ FileDialogWords fileDialogWords();
 }  // namespace tk::seam
 
 // What the window system does to the program's windows
-// (toolkit/qt/SeamDesktop.cpp).
+// (toolkit/qt/seam/Desktop.cpp).
 namespace tk::seam {
 
 // Each top-level window on screen but popup lists and menus, as its title,

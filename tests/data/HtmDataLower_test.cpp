@@ -2,6 +2,7 @@
 // stage, their failures and the preparation the row stage relies on.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "data/HtmData.h"

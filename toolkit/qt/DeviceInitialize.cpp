@@ -37,10 +37,16 @@ long WSGFdeviceInitialize() {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-// Leak checking: the font configuration library keeps a few blocks of its own
-// for the life of the process and lets them go unreferenced; they are not the
-// program's leaks. (Read by the leak checker of sanitizer builds only.)
+// Leak checking: the font configuration library and FreeType keep a few
+// blocks of their own for the life of the process and let them go
+// unreferenced, and so does Qt's font database from Qt 6.11 on (what it
+// loads and the font engines it makes); they are not the program's leaks.
+// Each is matched by its library: Qt's own stacks end at its first frame (it
+// is built without frame pointers), so its functions have no name to match.
+// (Read by the leak checker of sanitizer builds only.)
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so.1\n";
+  return "leak:libfontconfig.so.1\n"
+         "leak:libfreetype.so.6\n"
+         "leak:libQt6Gui.so.6\n";
 }
 #endif

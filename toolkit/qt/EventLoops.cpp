@@ -1,15 +1,13 @@
 #include "toolkit/qt/EventLoops.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "toolkit/WSCwindow.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
-#include "toolkit/private/TestSeamState.h"
+#include "toolkit/qt/MessageWindows.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace tk {
@@ -21,6 +19,11 @@ std::vector<NestedLoop*>& activeLoops() {
 }
 bool programRuns = false;  // from the start-up handlers to the main loop's end
 bool programClosing = false;
+void (*loopsWatcher)() = nullptr;
+
+void nestedLoopsChanged() {
+  if (loopsWatcher) loopsWatcher();
+}
 
 }  // namespace
 
@@ -36,13 +39,13 @@ int NestedLoop::run(bool framed, Body body) {
   running_ = true;
   framed_ = framed;
   exitAsked_ = false;
-  seam::nestedLoopsChanged();
+  nestedLoopsChanged();
   const int code = body();
   framed_ = false;
   running_ = false;
   auto& loops = activeLoops();
   loops.erase(std::remove(loops.begin(), loops.end(), this), loops.end());
-  seam::nestedLoopsChanged();
+  nestedLoopsChanged();
   return programClosing ? 0 : code;
 }
 
@@ -94,9 +97,16 @@ int runProgram(const std::function<void()>& startUp) {
   programRuns = true;
   startUp();
   if (!programClosing && anyMainWindowShown()) QApplication::exec();
+  endWindows();
   programRuns = false;
   programClosing = false;
   return 0;
+}
+
+void endWindows() {
+  if (!QCoreApplication::instance()) return;
+  deleteMessageWindows();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void mainWindowClosed() {
@@ -119,69 +129,16 @@ bool noNestedLoop() {
   return activeLoops().empty();
 }
 
+std::size_t nestedLoopDepth() {
+  return activeLoops().size();
+}
+
+bool mainLoopRuns() {
+  return programRuns;
+}
+
+void watchNestedLoops(void (*watcher)()) {
+  loopsWatcher = watcher;
+}
+
 }  // namespace tk
-
-// The test seam's steps taken as the user inside running loops.
-namespace tk::seam {
-namespace {
-
-std::deque<std::function<void()>>& waitingSteps() {
-  static std::deque<std::function<void()>> steps;
-  return steps;
-}
-
-// The user can act: a dialog waits for them, or the main window does.
-bool userCanAct() {
-  return innermostLoopWaitsForUser() || (programRuns && noNestedLoop());
-}
-
-void askForStep();
-
-// The latest call posted behind what was pending when the user could act;
-// earlier ones are dropped.
-unsigned long behindPending = 0;
-
-// Runs the front step once the user can act and what was pending then has
-// been handled: an ask finds the user able to act and posts a call behind
-// the pending events, which runs the step if the user still can.
-void runDueStep(unsigned long ticket) {
-  if (ticket != 0 && ticket != behindPending) return;
-  if (waitingSteps().empty() || !userCanAct()) return;
-  if (ticket == 0) {
-    const unsigned long mine = ++behindPending;
-    QTimer::singleShot(0, QCoreApplication::instance(), [mine] { runDueStep(mine); });
-    return;
-  }
-  std::function<void()> step = std::move(waitingSteps().front());
-  waitingSteps().pop_front();
-  step();
-  askForStep();
-}
-
-// Asks the running loop to try the front step once it handled what is
-// pending; a loop that begins or ends asks again.
-void askForStep() {
-  if (!waitingSteps().empty())
-    QTimer::singleShot(0, QCoreApplication::instance(), [] { runDueStep(0); });
-}
-
-}  // namespace
-
-void nestedLoopsChanged() {
-  askForStep();
-}
-
-void whenIdle(std::function<void()> step) {
-  waitingSteps().push_back(std::move(step));
-  askForStep();
-}
-
-bool runWaitingStep() {
-  if (waitingSteps().empty() || !noNestedLoop()) return false;
-  std::function<void()> step = std::move(waitingSteps().front());
-  waitingSteps().pop_front();
-  step();
-  return true;
-}
-
-}  // namespace tk::seam

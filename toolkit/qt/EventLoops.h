@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <cstddef>
 
 namespace tk {
 
@@ -44,5 +45,17 @@ class NestedLoop {
 bool innermostLoopWaitsForUser();
 // No nested loop runs.
 bool noNestedLoop();
+// How many nested loops run, one inside the other.
+std::size_t nestedLoopDepth();
+// The program runs: from its start-up handlers to the end of its main loop.
+bool mainLoopRuns();
+// Deletes the windows the toolkit made on its own (the message windows) and
+// every object waiting for its deleteLater: Qt deletes no widget safely once
+// the process exits, so every run ends with this (the program's after its
+// main loop).
+void endWindows();
+// `watcher` (none: nullptr) is called each time a nested loop begins or
+// ends, so that whoever acts as the user can act in the loop running now.
+void watchNestedLoops(void (*watcher)());
 
 }  // namespace tk

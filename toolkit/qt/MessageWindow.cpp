@@ -13,12 +13,13 @@
 
 #include "toolkit/WSCmessageDialog.h"
 #include "toolkit/WSCwindow.h"
-#include "toolkit/WStestSeam.h"
+#include "toolkit/WSdialogAnswers.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/EventLoops.h"
 #include "toolkit/qt/Fonts.h"
 #include "toolkit/qt/Frames.h"
+#include "toolkit/qt/MessageWindows.h"
 #include "toolkit/qt/Routed.h"
 
 namespace {
@@ -28,7 +29,7 @@ namespace {
 // goes away.
 class MessageWindow : public tk::Routed<QDialog> {
  public:
-  MessageWindow(const WSCmessageDialog* owner, const tk::seam::ShownMessage& message)
+  MessageWindow(const WSCmessageDialog* owner, const tk::answers::ShownMessage& message)
       : owner_(owner), message_(message), ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setModal(false);
     setWindowTitle(tk::toQString(message.title));
@@ -75,11 +76,13 @@ class MessageWindow : public tk::Routed<QDialog> {
   // Shows the window; it deletes itself once closed.
   void showAlone() { showPlaced(); }
 
-  void pressOk() { ok_->click(); }
+  QPushButton* okButton() const { return ok_; }
+  // Shown by show(): it deletes itself, not a popup() that made it.
+  bool alone() const { return !waited_; }
   const WSCmessageDialog* owner() const { return owner_; }
   // The message, with where the window stands now.
-  tk::seam::ShownMessage shown() const {
-    tk::seam::ShownMessage m = message_;
+  tk::answers::ShownMessage shown() const {
+    tk::answers::ShownMessage m = message_;
     const QRect g = geometry();
     m.place = {g.x(), g.y(), g.width(), g.height()};
     return m;
@@ -100,7 +103,7 @@ class MessageWindow : public tk::Routed<QDialog> {
   }
 
   const WSCmessageDialog* owner_;
-  tk::seam::ShownMessage message_;
+  tk::answers::ShownMessage message_;
   QPushButton* ok_;
   int answer_ = 0;
   bool waited_ = false;
@@ -208,13 +211,13 @@ std::unique_ptr<tk::Peer> WSCmessageDialog::makePeer() {
   return nullptr;
 }
 
-long WSCmessageDialog::runWindow(const tk::seam::ShownMessage& message) {
+long WSCmessageDialog::runWindow(const tk::answers::ShownMessage& message) {
   tk::attachGuiThread();
   MessageWindow window(this, message);
   return window.run();
 }
 
-void WSCmessageDialog::showWindow(const tk::seam::ShownMessage& message) {
+void WSCmessageDialog::showWindow(const tk::answers::ShownMessage& message) {
   tk::attachGuiThread();
   (new MessageWindow(this, message))->showAlone();
 }
@@ -224,30 +227,20 @@ void WSCmessageDialog::closeWindows() {
     if (w->owner() == this) w->hide();
 }
 
-namespace tk::seam {
+namespace tk {
 
-std::vector<ShownMessage> messageWindows() {
-  std::vector<ShownMessage> shown;
-  for (const MessageWindow* w : shownWindows())
-    shown.push_back(w->shown());
+std::vector<MessageOnScreen> messageWindowsOnScreen() {
+  std::vector<MessageOnScreen> shown;
+  for (MessageWindow* w : shownWindows())
+    shown.push_back({w, w->okButton(), w->shown()});
   return shown;
 }
 
-ScreenRect availableScreen() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return {};
-  const QRect a = screen->availableGeometry();
-  return {a.x(), a.y(), a.width(), a.height()};
+void deleteMessageWindows() {
+  // A popup's window belongs to its popup(); the others are shown or wait
+  // for their deleteLater.
+  for (MessageWindow* w : std::vector<MessageWindow*>(MessageWindow::windows()))
+    if (w->alone()) delete w;
 }
 
-void pressMessageOk(std::size_t index) {
-  const std::vector<MessageWindow*> shown = shownWindows();
-  if (index < shown.size()) shown[index]->pressOk();
-}
-
-void closeMessageWindow(std::size_t index) {
-  const std::vector<MessageWindow*> shown = shownWindows();
-  if (index < shown.size()) shown[index]->close();
-}
-
-}  // namespace tk::seam
+}  // namespace tk

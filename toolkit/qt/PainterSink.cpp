@@ -241,8 +241,10 @@ void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start
   // A wide outline is filled as the band between two curves, which is far
   // faster than stroking a curve.
   const int kind = filled ? 0 : s.lineWidth <= 1 ? 1 : 2;
-  const std::vector<QPointF>& offsets =
-      arcOffsets({w, h, start, extent, kind == 2 ? s.lineWidth : 0, kind});
+  // A named key: the cached offsets outlive it, and no reference is bound to
+  // what a call on a temporary returns.
+  const ArcKey key{w, h, start, extent, kind == 2 ? s.lineWidth : 0, kind};
+  const std::vector<QPointF>& offsets = arcOffsets(key);
   settle();
   const double cx = x + w / 2.0, cy = y + h / 2.0;
   points_.clear();

@@ -1,5 +1,5 @@
 // The Qt side of the printable form: one page through the system print
-// dialog (or to a PDF file for the test seam), painted by the form's
+// dialog (or to a PDF file a test answered), painted by the form's
 // drawing areas.
 #include <QPageLayout>
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 #include "toolkit/WSCprform.h"
 #include "toolkit/WSCvdrawingArea.h"
-#include "toolkit/private/TestSeamState.h"
+#include "toolkit/private/DialogAnswers.h"
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/Frames.h"
 #include "toolkit/qt/PainterSink.h"
@@ -38,7 +38,7 @@ long WSCprform::printPage(long workW, long workH) {
   printer.setPageOrientation(prop(this, "orientation") == 1 ? QPageLayout::Portrait
                                                             : QPageLayout::Landscape);
   printer.setFromTo(1, 1);
-  const std::string pdf = tk::seam::printToPdf();
+  const std::string pdf = tk::answers::printToPdf();
   if (!pdf.empty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(tk::toQString(pdf));

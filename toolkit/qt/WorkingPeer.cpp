@@ -9,9 +9,9 @@
 #include <chrono>
 
 #include "toolkit/WSCworkingDialog.h"
+#include "toolkit/private/DialogAnswers.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
-#include "toolkit/private/TestSeamState.h"
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/EventLoops.h"
 #include "toolkit/qt/Frames.h"
@@ -90,7 +90,7 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     // A load that ends within the first frame leaves no dialog behind that
     // nobody could see: the window comes up when that frame is due. (A test
     // that closes it after some change needs it up at once.)
-    showDue_ = !owner()->getVisible() && !tk::seam::workingCloseAhead();
+    showDue_ = !owner()->getVisible() && !tk::answers::workingCloseAhead();
     owner()->setVisible(true);
     if (showDue_) {
       QTimer::singleShot(kFirstFrame, qt(), [this] {
@@ -144,7 +144,7 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     if (!popping_) return;
     ++steps_;
     // The user acts right after this change was shown.
-    tk::seam::WorkingDue due = tk::seam::recordWorkingStep(shown_, steps_);
+    tk::answers::WorkingDue due = tk::answers::recordWorkingStep(shown_, steps_);
     if (due.act) due.act();
     if (due.close) qt()->close();
   }
@@ -163,7 +163,7 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
   bool popping_ = false;
   bool byCode_ = false;
   long steps_ = 0;
-  tk::seam::WorkingStep shown_{0, ""};
+  tk::answers::WorkingStep shown_{0, ""};
   bool showPending_ = false;
   bool showDue_ = false;
   static constexpr std::chrono::milliseconds kFirstFrame{16};

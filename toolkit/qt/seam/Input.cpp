@@ -1,19 +1,21 @@
 // The pointer and the keyboard of toolkit/WStestSeam.h, delivered as the
-// window system delivers them: through Qt's window-system interface into a
-// window, so that Qt itself blocks windows under a modal dialog, moves the
-// focus on a click, tells a double-click from two clicks by time and
-// distance, and runs the windows' and widgets' event filters in the order a
-// desktop has them.
+// window system delivers them: Qt's test functions hand them to a window
+// through Qt's window-system interface, so that Qt itself blocks windows
+// under a modal dialog, moves the focus on a click, tells a double-click
+// from two clicks by time and distance, and runs the windows' and widgets'
+// event filters in the order a desktop has them.
+//
+// Activating a window as the window system does has no public function:
+// that one call is Qt's private window-system interface (renamed in Qt 6.8).
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "toolkit/WStestSeam.h"
 #include "toolkit/qt/Convert.h"
@@ -23,33 +25,21 @@
 namespace tk::seam {
 namespace {
 
-using Sync = QWindowSystemInterface::SynchronousDelivery;
-
 QWidget* qtOf(WSCbase* w) {
   return w && w->peer() ? w->peer()->widget() : nullptr;
-}
-
-// The window system's clock: milliseconds, as its events carry them. Each
-// event is at least a millisecond after the one before, as a user's are:
-// Qt 6.11 does not take a press in the same millisecond as the press before
-// it for the second click of a double-click.
-ulong now() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer c;
-    c.start();
-    return c;
-  }();
-  static ulong last = 0;
-  last = std::max(last + 1, static_cast<ulong>(clock.elapsed()) + 1000);
-  return last;
 }
 
 // Makes `window` the active one, as the window system's answer to an
 // activation does.
 void activate(QWidget* window) {
   QWindow* handle = window ? window->windowHandle() : nullptr;
-  if (handle && QGuiApplication::focusWindow() != handle)
-    QWindowSystemInterface::handleWindowActivated<Sync>(handle, Qt::ActiveWindowFocusReason);
+  if (!handle || QGuiApplication::focusWindow() == handle) return;
+  using Sync = QWindowSystemInterface::SynchronousDelivery;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QWindowSystemInterface::handleFocusWindowChanged<Sync>(handle, Qt::ActiveWindowFocusReason);
+#else
+  QWindowSystemInterface::handleWindowActivated<Sync>(handle, Qt::ActiveWindowFocusReason);
+#endif
 }
 
 // The window that has the keyboard: an open popup list or menu, else a modal
@@ -87,9 +77,11 @@ void button(QEvent::Type type, QPoint global) {
   QWindow* handle = window ? window->windowHandle() : nullptr;
   if (!handle) return;
   if (QCursor::pos() != global) QCursor::setPos(global);
-  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-  QWindowSystemInterface::handleMouseEvent<Sync>(handle, now(), handle->mapFromGlobal(global),
-                                                 global, held, Qt::LeftButton, type);
+  const QPoint local = handle->mapFromGlobal(global);
+  if (type == QEvent::MouseButtonPress)
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, local);
+  else
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, local);
 }
 
 void clickAt(QPoint global) {
@@ -97,17 +89,17 @@ void clickAt(QPoint global) {
   button(QEvent::MouseButtonRelease, global);
 }
 
-void key(QWidget* window, QEvent::Type type, int code, Qt::KeyboardModifiers mods,
+void key(QWidget* window, QTest::KeyAction action, Qt::Key code, Qt::KeyboardModifiers mods,
          const QString& text) {
   QWindow* handle = window ? window->windowHandle() : nullptr;
-  if (handle) QWindowSystemInterface::handleKeyEvent<Sync>(handle, now(), type, code, mods, text);
+  if (handle) QTest::sendKeyEvent(action, handle, code, text, mods);
 }
 
-void keyStroke(int code, Qt::KeyboardModifiers mods, const QString& text = {}) {
+void keyStroke(Qt::Key code, Qt::KeyboardModifiers mods, const QString& text = {}) {
   // The press may move the keyboard to another window (a popup that opens,
   // a dialog that closes): its release goes where the keyboard is then.
-  key(keyboardWindow(), QEvent::KeyPress, code, mods, text);
-  key(keyboardWindow(), QEvent::KeyRelease, code, mods, text);
+  key(keyboardWindow(), QTest::Press, code, mods, text);
+  key(keyboardWindow(), QTest::Release, code, mods, text);
 }
 
 }  // namespace
@@ -126,11 +118,20 @@ void click(ScreenPoint at) {
 void doubleClick(ScreenPoint at) {
   const QPoint global(static_cast<int>(at.x), static_cast<int>(at.y));
   button(QEvent::MouseButtonPress, global);
+  const int pressedAt = QTest::lastMouseTimestamp;
   // The second click is on its way while the first one's release is handled
   // (which may open a dialog and run its loop): it is taken wherever the
-  // event loop runs next, by whatever window stands there then.
+  // event loop runs next, by whatever window stands there then. It follows
+  // the first at once: the test functions' clock, which steps on by a
+  // double-click time after each release so that clicks made one after the
+  // other are never a double-click, is set back to the first release.
   QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [global] { clickAt(global); }, Qt::QueuedConnection);
+      QCoreApplication::instance(),
+      [global, pressedAt] {
+        QTest::lastMouseTimestamp = std::min(QTest::lastMouseTimestamp, pressedAt + 1);
+        clickAt(global);
+      },
+      Qt::QueuedConnection);
   button(QEvent::MouseButtonRelease, global);
 }
 
@@ -178,7 +179,7 @@ void pressKey(const char* name) {
 
 void typeText(const std::string& text) {
   for (const QChar c : toQString(text))
-    keyStroke(0, Qt::NoModifier, QString(c));
+    keyStroke(Qt::Key(0), Qt::NoModifier, QString(c));
 }
 
 }  // namespace tk::seam

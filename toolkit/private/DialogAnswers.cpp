@@ -3,9 +3,9 @@
 #include <mutex>
 #include <utility>
 
-#include "toolkit/private/TestSeamState.h"
+#include "toolkit/private/DialogAnswers.h"
 
-namespace tk::seam {
+namespace tk::answers {
 namespace {
 
 struct Answers {
@@ -125,4 +125,4 @@ std::string printToPdf() {
   return answers().pdf;
 }
 
-}  // namespace tk::seam
+}  // namespace tk::answers

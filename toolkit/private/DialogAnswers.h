@@ -1,12 +1,12 @@
-// The dialogs' side of the test answers of toolkit/WStestSeam.h.
+// The dialogs' side of the answers of toolkit/WSdialogAnswers.h.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "toolkit/WStestSeam.h"
+#include "toolkit/WSdialogAnswers.h"
 
-namespace tk::seam {
+namespace tk::answers {
 
 // File dialog: counts the popup and takes the front queued answer, if any.
 bool takeFileAnswer(std::string* path);
@@ -31,7 +31,4 @@ bool workingCloseAhead();
 // Printing: the PDF file to print to instead of the dialog, or "".
 std::string printToPdf();
 
-// A nested loop began or ended: a waiting step may be due.
-void nestedLoopsChanged();
-
-}  // namespace tk::seam
+}  // namespace tk::answers
