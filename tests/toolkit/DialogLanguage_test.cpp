@@ -35,7 +35,8 @@ namespace {
   std::_Exit(0);
 }
 
-// The words in brackets, in order, each found within its own brackets.
+// The words in brackets, in order, each found within its own brackets (a
+// word may be a choice of words).
 std::string wordsPattern(const tk::seam::FileDialogWords& w) {
   std::string pattern;
   for (const std::string* word : {&w.lookIn, &w.fileName, &w.fileType, &w.open, &w.cancel})
@@ -51,7 +52,11 @@ TEST(DialogLanguageTest, FileDialogSpeaksTheDesktopsLanguageOrEnglish) {
     const char* locale;
     tk::seam::FileDialogWords words;
   } cases[] = {
-      {"ja_JP.UTF-8", {"アドレス", "ファイル名", "ファイルの種類", "開く", "キャンセル"}},
+      // Qt 6.11's Japanese catalog has no words yet for the two labels its
+      // dialog renamed; the name field and the buttons are Japanese on all.
+      {"ja_JP.UTF-8",
+       {"(アドレス|Look in)", "ファイル名", "(ファイルの種類|Files of type)", "開く",
+        "キャンセル"}},
       {"C.UTF-8", english},
       // Qt has no translation into Esperanto.
       {"eo.UTF-8", english},
