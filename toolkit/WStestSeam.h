@@ -189,7 +189,7 @@ void restoreWindow(WSCbase* widget);
 }  // namespace tk::seam
 
 // ---------------------------------------------------------------------------
-// The drawing area at a device pixel ratio (Qt side: toolkit/qt/SeamScale.cpp).
+// The drawing area at a device pixel ratio (Qt side: toolkit/qt/seam/Scale.cpp).
 
 class WSCvdrawingArea;
 

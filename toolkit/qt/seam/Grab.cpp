@@ -6,8 +6,8 @@
 
 #include "toolkit/WStestSeam.h"
 #include "toolkit/qt/Convert.h"
-#include "toolkit/qt/SeamImage.h"
 #include "toolkit/qt/WidgetPeer.h"
+#include "toolkit/qt/seam/Image.h"
 
 namespace tk::seam {
 namespace {

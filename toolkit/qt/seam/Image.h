@@ -1,4 +1,4 @@
-// The test seam's pictures taken from Qt images (toolkit/qt/SeamGrab.cpp).
+// The test seam's pictures taken from Qt images (toolkit/qt/seam/Grab.cpp).
 #pragma once
 
 #include <QImage>

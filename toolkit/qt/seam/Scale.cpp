@@ -2,7 +2,7 @@
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/WStestSeam.h"
 #include "toolkit/qt/DrawingAreaPeer.h"
-#include "toolkit/qt/SeamImage.h"
+#include "toolkit/qt/seam/Image.h"
 
 namespace tk::seam {
 
