@@ -3,6 +3,9 @@
 // page buttons and calendar texts only), the repaint that paints the picture,
 // and one view command as the handlers run it (a page button: the view
 // change, DrawTree outside the repaint, then the repaint).
+//
+// The pictures are composed at the screen's device pixel ratio: run with
+// QT_SCALE_FACTOR=2 (or 1.5) to measure them on a HiDPI screen.
 #include <benchmark/benchmark.h>
 
 #include "app/Handlers.h"

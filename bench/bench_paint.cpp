@@ -1,6 +1,9 @@
 // The drawing area's Qt side: whole expose runs composed on the 1448 × 1024
 // image, with a hundred box-like figures (lines, capsule arcs, a hexagon, a
 // hatched fill and three texts each).
+//
+// The pictures are composed at the screen's device pixel ratio: run with
+// QT_SCALE_FACTOR=2 (or 1.5) to measure them on a HiDPI screen.
 #include <benchmark/benchmark.h>
 
 #include "support/ToolkitApp.h"

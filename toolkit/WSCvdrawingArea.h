@@ -4,7 +4,12 @@
 // Drawing calls take effect only inside an expose run, which redraw() starts
 // (and the window system, when the area becomes visible); outside one they
 // change nothing on the picture. With "usePixmap" 1 each run is composed on
-// an off-screen image that is shown when the run ends. Colours are "#rrggbb"
+// an off-screen image that is shown when the run ends. On a screen of device
+// pixel ratio r (a HiDPI screen) the image holds r × r device pixels for each
+// pixel of the area: coordinates stay the area's pixels, figures cover the
+// pixels they cover at ratio 1 and text is drawn with the screen's pixels.
+// Moved to a screen of another ratio, the area composes its picture again
+// when it is next shown. Colours are "#rrggbb"
 // texts; lines, frames, arcs and polygon outlines use the fore colour and the
 // current line width; fills use the fore colour, drawFillString's box the
 // back colour. Hatch pattern 0 fills solid, 1 with "/" lines in the fore
@@ -99,7 +104,9 @@ class WSCvdrawingArea : public WSCbase {
   bool inExpose() const;
 
   // The picture of the last expose run, for tests and tools: the pixel at
-  // (x, y) as 0xRRGGBB (0 outside), and the whole picture written as PNG.
+  // (x, y) as 0xRRGGBB (0 outside; at a device pixel ratio other than 1, the
+  // device pixel under its middle), and the whole picture written as PNG in
+  // its device pixels.
   unsigned long pixelAt(long x, long y) const;
   bool savePicture(const char* pngPath) const;
 

@@ -187,3 +187,17 @@ void minimiseWindow(WSCbase* widget);
 void restoreWindow(WSCbase* widget);
 
 }  // namespace tk::seam
+
+// ---------------------------------------------------------------------------
+// The drawing area at a device pixel ratio (Qt side: toolkit/qt/seam/Scale.cpp).
+
+class WSCvdrawingArea;
+
+namespace tk::seam {
+
+// The area's expose run composed as on a screen of `ratio` device pixels per
+// pixel of the area (1, 1.5, 2, ...), in those device pixels. It stays the
+// area's picture, as after redraw(), until the area is shown or redrawn.
+ShownImage composeAtRatio(WSCvdrawingArea* area, double ratio);
+
+}  // namespace tk::seam

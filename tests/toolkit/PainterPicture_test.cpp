@@ -1,16 +1,19 @@
 // Pictures painted by the Qt side of the drawing area, probed pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/TessimoStart.h"
+#include "support/DevicePixels.h"
 #include "support/ToolkitApp.h"
 #include "toolkit/WSCstring.h"
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/WSGFloadFontData.h"
+#include "toolkit/WStestSeam.h"
 
 namespace {
 
@@ -431,6 +434,149 @@ TEST_F(PainterPictureTest, EachCallPaintsWithItsOwnStateAfterOtherCalls) {
   const Box thin = ink(30, 100, 70, 101), wide = ink(230, 100, 270, 101);
   EXPECT_LE(thin.right - thin.left, 1);
   EXPECT_GE(wide.right - wide.left, 5);
+}
+
+// On a screen of device pixel ratio 2 the picture holds 2 × 2 device pixels
+// for each pixel of the area. A figure covers the pixels it covers at ratio
+// 1, each whole; slopes and curves step on the finer pixels, within a pixel
+// of their ink at ratio 1.
+TEST_F(PainterPictureTest, AtDevicePixelRatioTwoFiguresCoverThePixelsTheyCoverAtRatioOne) {
+  struct Case {
+    const char* what;
+    std::function<void(WSCvdrawingArea&)> draw;
+    bool stepped;  // a slope or a curve
+  };
+  const std::vector<Case> cases = {
+      {"thin lines across and down",
+       [](WSCvdrawingArea& a) {
+         a.drawLine(10, 10, 200, 10);
+         a.drawLine(10, 20, 10, 200);
+         a.setLineWidth(0);
+         a.drawLine(30, 100, 30, 30);
+       },
+       false},
+      {"wide lines, odd and even widths, each end flat",
+       [](WSCvdrawingArea& a) {
+         for (int w = 2; w <= 5; ++w) {
+           a.setLineWidth(static_cast<unsigned char>(w));
+           a.drawLine(20, static_cast<short>(20 * w), 300, static_cast<short>(20 * w));
+           a.drawLine(static_cast<short>(300 + 20 * w), 20, static_cast<short>(300 + 20 * w), 250);
+         }
+       },
+       false},
+      {"frames, fills and a text's box",
+       [](WSCvdrawingArea& a) {
+         a.drawRect(10, 10, 100, 50);
+         a.setLineWidth(3);
+         a.drawRect(150, 10, 100, 50);
+         a.setForeColor("#0000ff");
+         a.drawFillRect(20, 100, 100, 50);
+         a.drawFillString(150, 100, 100, 50, 0, 2, "");
+       },
+       false},
+      {"outlines of polygons along the axes",
+       [](WSCvdrawingArea& a) {
+         const WSCpoint box[4] = {{100, 100}, {200, 100}, {200, 150}, {100, 150}};
+         a.drawPoly(box, 4);
+         a.setLineWidth(3);
+         const WSCpoint ell[6] = {{220, 100}, {300, 100}, {300, 120},
+                                  {240, 120}, {240, 180}, {220, 180}};
+         a.drawPoly(ell, 6);
+       },
+       false},
+      {"a region",
+       [](WSCvdrawingArea& a) {
+         a.setRegion(50, 60, 10, 20);
+         a.drawFillRect(0, 0, 400, 300);
+       },
+       false},
+      {"a hatched fill",
+       [](WSCvdrawingArea& a) {
+         a.setForeColor("#ff0000");
+         a.setHatchPattern(1);
+         a.drawFillRect(10, 10, 300, 200);
+       },
+       false},
+      {"slopes",
+       [](WSCvdrawingArea& a) {
+         a.drawLine(10, 10, 300, 200);
+         a.setLineWidth(3);
+         a.drawLine(10, 290, 390, 100);
+       },
+       true},
+      {"a hexagon and a filled polygon",
+       [](WSCvdrawingArea& a) {
+         const WSCpoint hex[6] = {{100, 40}, {94, 50}, {100, 60}, {200, 60}, {206, 50}, {200, 40}};
+         a.setLineWidth(2);
+         a.drawPoly(hex, 6);
+         const WSCpoint corners[3] = {{50, 100}, {350, 120}, {150, 280}};
+         a.drawFillPoly(corners, 3);
+       },
+       true},
+      {"arcs: a thin outline, a wide one, a pie",
+       [](WSCvdrawingArea& a) {
+         a.drawArc(10, 10, 100, 50, 0, 23040);
+         a.setLineWidth(3);
+         a.drawArc(150, 10, 100, 14, 0, 11520);
+         a.drawFillArc(10, 100, 100, 100, 2880, 17280, 0);
+       },
+       true},
+  };
+  const support::AreaBox all{0, 0, 400, 300};
+  for (const Case& c : cases) {
+    g_draw = c.draw;
+    const tk::seam::ShownImage one = tk::seam::composeAtRatio(&area_, 1);
+    const tk::seam::ShownImage two = tk::seam::composeAtRatio(&area_, 2);
+    ASSERT_EQ(one.width, 400);
+    ASSERT_EQ(one.height, 300);
+    ASSERT_EQ(two.width, 800);
+    ASSERT_EQ(two.height, 600);
+    ASSERT_NE(std::count(one.rgb.begin(), one.rgb.end(), kWhite), 400 * 300) << c.what;
+    if (c.stepped) {
+      EXPECT_EQ(support::inkApart(one, two, 2, all), 0) << c.what;
+    } else {
+      EXPECT_EQ(support::pixelsDrawnOtherwise(one, two, 2, all), 0) << c.what;
+    }
+  }
+}
+
+// Text is drawn with the screen's pixels in the same font at the same place:
+// its ink spans ratio times its ink at ratio 1, and at ratio 2 most of its
+// edges are finer than a pixel of the area (an enlarged picture has every
+// edge block one pixel enlarged).
+TEST_F(PainterPictureTest, AtADevicePixelRatioTextIsDrawnWithTheScreensPixels) {
+  g_draw = [](WSCvdrawingArea& a) {
+    a.drawString(10, 10, 380, 40, 2, 0, "山田 太郎 ヤマダ タロウ 1234567");
+    a.drawString(10, 60, 380, 60, 7, 5, "田中 ＷＷ");
+  };
+  const auto inkOf = [](const tk::seam::ShownImage& image) {
+    Box b;
+    for (long y = 0; y < image.height; ++y) {
+      for (long x = 0; x < image.width; ++x) {
+        if (image.at(static_cast<int>(x), static_cast<int>(y)) == kWhite) continue;
+        b.left = std::min(b.left, x);
+        b.right = std::max(b.right, x + 1);  // right and bottom excluded here
+        b.top = std::min(b.top, y);
+        b.bottom = std::max(b.bottom, y + 1);
+      }
+    }
+    return b;
+  };
+  const tk::seam::ShownImage one = tk::seam::composeAtRatio(&area_, 1);
+  const Box at1 = inkOf(one);
+  ASSERT_FALSE(at1.empty());
+  EXPECT_EQ(support::enlargedEdgeBlocks(one, 1, {0, 0, 400, 300}), 100);
+  for (double ratio : {1.5, 2.0}) {
+    const tk::seam::ShownImage picture = tk::seam::composeAtRatio(&area_, ratio);
+    EXPECT_EQ(picture.width, static_cast<int>(400 * ratio)) << ratio;
+    const Box b = inkOf(picture);
+    EXPECT_NEAR(static_cast<double>(b.left), at1.left * ratio, ratio) << ratio;
+    EXPECT_NEAR(static_cast<double>(b.top), at1.top * ratio, ratio) << ratio;
+    EXPECT_NEAR(static_cast<double>(b.right), at1.right * ratio, ratio) << ratio;
+    EXPECT_NEAR(static_cast<double>(b.bottom), at1.bottom * ratio, ratio) << ratio;
+  }
+  const tk::seam::ShownImage two = tk::seam::composeAtRatio(&area_, 2);
+  EXPECT_LT(support::enlargedEdgeBlocks(two, 2, {0, 0, 400, 300}), 70);
 }
 
 TEST_F(PainterPictureTest, SavesThePictureAsPng) {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/TessimoMain.h"
+#include "support/DevicePixels.h"
 #include "support/StepRecorder.h"
 #include "support/TreeShapes.h"
 #include "support/ViewFixture.h"
 #include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WStestSeam.h"
 #include "view/DrawTree.h"
 #include "view/ViewAction.h"
 #include "view/ViewWidgets.h"
@@ -284,6 +286,68 @@ TEST_F(PictureTest, HundredInOneRow) {
   Paint("hundred-in-one-row");
   const std::vector<Probe> all = FixedProbes();
   ExpectPixels(std::vector<Probe>(all.begin() + 4, all.begin() + 13));
+}
+
+// On a screen of device pixel ratio 2: the picture holds 2 × 2 device pixels
+// for each pixel of the view, every probe of the picture at ratio 1 lies
+// where it lies there, and the texts are drawn with the finer pixels (an
+// enlarged picture has every edge block one pixel enlarged). At ratio 1 the
+// picture is the one every other test probes.
+TEST_F(PictureTest, ReportAtDevicePixelRatioTwo) {
+  Show("html_lower.htm");
+  std::vector<unsigned long> shown;
+  for (long y = 0; y < 1024; ++y) {
+    for (long x = 0; x < 1448; ++x)
+      shown.push_back(area_->pixelAt(x, y));
+  }
+  const tk::seam::ShownImage one = tk::seam::composeAtRatio(area_, 1);
+  ASSERT_EQ(one.width, 1448);
+  ASSERT_EQ(one.height, 1024);
+  EXPECT_TRUE(std::equal(shown.begin(), shown.end(), one.rgb.begin()));
+
+  const tk::seam::ShownImage two = tk::seam::composeAtRatio(area_, 2);
+  ASSERT_EQ(two.width, 2896);
+  ASSERT_EQ(two.height, 2048);
+  // The line up to the root is a slope, which steps on the finer pixels: it
+  // is black within a pixel of its probe.
+  std::vector<Probe> probes = FixedProbes();
+  const auto onSlope = std::find_if(probes.begin(), probes.end(), [](const Probe& p) {
+    return std::string(p.what) == "line from the first child up to the root";
+  });
+  ASSERT_NE(onSlope, probes.end());
+  const Probe slope = *onSlope;
+  probes.erase(onSlope);
+  ExpectPixels(probes);
+  int black = 0;
+  for (long dy = -1; dy <= 1; ++dy) {
+    for (long dx = -1; dx <= 1; ++dx)
+      black += area_->pixelAt(slope.x + dx, slope.y + dy) == slope.rgb;
+  }
+  EXPECT_GT(black, 0) << slope.what;
+  const support::AreaBox all{0, 0, 1448, 1024};
+  EXPECT_EQ(support::enlargedEdgeBlocks(one, 1, all), 100);
+  EXPECT_LT(support::enlargedEdgeBlocks(two, 2, all), 70);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / "tessimo-view-pictures";
+  EXPECT_TRUE(area_->savePicture((dir / "html_lower.htm-ratio2.png").string().c_str()));
+}
+
+// What the area shows on its screen is the picture composed at the screen's
+// device pixel ratio, one of its pixels on each pixel of the screen. The
+// suite runs at ratio 1; tests/CMakeLists.txt runs this test again on
+// screens of ratio 1.5 and 2 (QT_SCALE_FACTOR).
+TEST_F(PictureTest, TheAreaShowsThePictureComposedAtItsScreensRatio) {
+  ASSERT_TRUE(support::loadFixtureTree("html_lower.htm"));
+  view_area = area_;
+  DrawTree();
+  area_->redraw();
+  const tk::seam::ShownImage shown = tk::seam::grabShown(area_);
+  ASSERT_GE(shown.width, 1448);
+  const double ratio = shown.width / 1448.0;
+  const tk::seam::ShownImage composed = tk::seam::composeAtRatio(area_, ratio);
+  ASSERT_EQ(shown.width, composed.width) << ratio;
+  ASSERT_EQ(shown.height, composed.height) << ratio;
+  EXPECT_TRUE(shown.rgb == composed.rgb) << ratio;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/PainterSink.h"
@@ -11,19 +12,39 @@ namespace tk {
 DrawingAreaPeer::DrawingAreaPeer(WSCvdrawingArea* area) : PeerOf<QWidget>(area), area_(area) {
   qt()->setAttribute(Qt::WA_OpaquePaintEvent);
   routeEvent(QEvent::Paint, [this](QEvent*) { paint(); });
+  // Moved to a screen of another device pixel ratio, the area shows its
+  // picture again, which is then composed at the new ratio (see paint()).
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  constexpr QEvent::Type kRatioChange = QEvent::DevicePixelRatioChange;
+#else
+  constexpr QEvent::Type kRatioChange = QEvent::ScreenChangeInternal;
+#endif
+  routeEventIf(kRatioChange, [this](QEvent*) {
+    qt()->update();
+    return false;
+  });
 }
 
-void DrawingAreaPeer::composeImage() {
-  const int w = static_cast<int>(std::max(area_->getProperty("width").toLong(), 1L));
-  const int h = static_cast<int>(std::max(area_->getProperty("height").toLong(), 1L));
+QSize DrawingAreaPeer::deviceSize(qreal ratio) const {
+  // Every pixel of the area is covered whole, also at a ratio such as 1.5.
+  const auto side = [ratio](long pixels) {
+    return static_cast<int>(std::ceil(static_cast<double>(std::max(pixels, 1L)) * ratio));
+  };
+  return {side(area_->getProperty("width").toLong()), side(area_->getProperty("height").toLong())};
+}
+
+const QImage& DrawingAreaPeer::composeAt(qreal ratio) {
+  const QSize size = deviceSize(ratio);
   // The run paints on the spare image, so the picture of the last run stays
   // whole until this one is done; the two images are reused from run to run.
   // A run started while one paints (from the event loop of a dialog) gets an
   // image of its own.
   QImage own;
   QImage& image = composing_ ? own : spare_;
-  if (image.width() != w || image.height() != h || !image.isDetached())
-    image = QImage(w, h, QImage::Format_RGB32);
+  if (image.size() != size || !image.isDetached()) image = QImage(size, QImage::Format_RGB32);
+  // The area's coordinates stay those of its pixels: the painter maps them
+  // onto the device pixels.
+  image.setDevicePixelRatio(ratio);
   {
     const bool outer = composing_;
     composing_ = true;
@@ -34,28 +55,37 @@ void DrawingAreaPeer::composeImage() {
     composing_ = outer;
   }
   std::swap(picture_, image);
+  return picture_;
 }
 
 void DrawingAreaPeer::compose() {
-  composeImage();
+  composeAt(qt()->devicePixelRatio());
   qt()->update();
 }
 
 void DrawingAreaPeer::paint() {
   // The window system asks for the picture: the first time (or after the
-  // area changed size) that is an expose run; otherwise the composed image
-  // is shown again as it is.
-  const QSize want(static_cast<int>(area_->getProperty("width").toLong()),
-                   static_cast<int>(area_->getProperty("height").toLong()));
-  if (picture_.isNull() || picture_.size() != want) composeImage();
+  // area changed size or moved to a screen of another device pixel ratio)
+  // that is an expose run; otherwise the composed image is shown again as it
+  // is, one of its pixels on each pixel of the screen.
+  const qreal ratio = qt()->devicePixelRatio();
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
+      picture_.size() != deviceSize(ratio))
+    composeAt(ratio);
   QPainter painter(qt());
   painter.drawImage(0, 0, picture_);
 }
 
 unsigned long DrawingAreaPeer::pixelAt(long x, long y) const {
-  if (picture_.isNull() || x < 0 || y < 0 || x >= picture_.width() || y >= picture_.height())
-    return 0;
-  return picture_.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xffffffu;
+  if (picture_.isNull() || x < 0 || y < 0) return 0;
+  // The device pixel under the middle of the area's pixel.
+  const double ratio = picture_.devicePixelRatio();
+  const auto device = [ratio](long v) {
+    return ratio == 1 ? v : static_cast<long>(std::floor((static_cast<double>(v) + 0.5) * ratio));
+  };
+  const long dx = device(x), dy = device(y);
+  if (dx >= picture_.width() || dy >= picture_.height()) return 0;
+  return picture_.pixel(static_cast<int>(dx), static_cast<int>(dy)) & 0xffffffu;
 }
 
 bool DrawingAreaPeer::savePicture(const char* pngPath) const {

@@ -14,13 +14,21 @@ class DrawingAreaPeer : public PeerOf<QWidget> {
  public:
   explicit DrawingAreaPeer(WSCvdrawingArea* area);
 
-  // Runs an expose run onto a white image of the area's size and shows it.
+  // Runs an expose run onto a white image of the area's size, at the device
+  // pixel ratio of the area's screen, and shows it.
   void compose();
+  // The expose run onto a white image of ratio × ratio device pixels per
+  // pixel of the area, kept as the picture (not shown until the window
+  // system asks for it; then a picture of another ratio than the screen's is
+  // composed again).
+  const QImage& composeAt(qreal ratio);
+  // The device pixel under the middle of the area's pixel (x, y).
   unsigned long pixelAt(long x, long y) const;
+  // The picture in its device pixels.
   bool savePicture(const char* pngPath) const;
 
  private:
-  void composeImage();
+  QSize deviceSize(qreal ratio) const;
   void paint();
 
   WSCvdrawingArea* area_;

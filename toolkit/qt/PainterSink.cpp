@@ -1,5 +1,6 @@
 #include "toolkit/qt/PainterSink.h"
 
+#include <QImage>
 #include <QPolygon>
 #include <QStaticText>
 #include <QString>
@@ -27,6 +28,15 @@ int toInt(long v) {
                                            std::numeric_limits<int>::max() / 2));
 }
 
+// The device's extent in the painter's pixels before any transform, a part
+// pixel counted whole. An image of device pixel ratio r holds r × r of its
+// own pixels in each; the other devices painted here (printers) have ratio 1.
+QSize extentOf(const QPaintDevice& device) {
+  if (device.devType() != QInternal::Image) return {device.width(), device.height()};
+  const QSizeF size = static_cast<const QImage&>(device).deviceIndependentSize();
+  return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
+}
+
 }  // namespace
 
 void PainterSink::begin(int /*width*/, int /*height*/) {
@@ -37,11 +47,16 @@ void PainterSink::begin(int /*width*/, int /*height*/) {
   pen_ = {};
   brush_ = {};
   clip_ = {};
-  // The device in the painter's coordinates, a little grown: what lies
-  // wholly outside it cannot reach a pixel.
   const QPaintDevice* device = p_->device();
+  ratio_ = device ? device->devicePixelRatio() : 1.0;
+  extent_ = device ? extentOf(*device) : QSize();
+  // A hatch keeps its size in the painter's pixels, not the device's.
+  if (ratio_ != 1) p_->setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+  // The device's own pixels in the painter's coordinates (the transform
+  // holds the device pixel ratio too), a little grown: what lies wholly
+  // outside them cannot reach a pixel.
   const QTransform toDevice = p_->combinedTransform();
-  cull_ = device && device->devicePixelRatio() == 1 && toDevice.isInvertible();
+  cull_ = device && toDevice.isInvertible();
   if (cull_) {
     const QRectF area =
         toDevice.inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
@@ -60,7 +75,8 @@ void PainterSink::end() {
 void PainterSink::clearFirst(QRgb colour) {
   clearColour_ = colour;
   clearOwed_ = true;
-  if (!p_->combinedTransform().isIdentity()) settle();
+  // The device pixel ratio is no transform of the painter's coordinates.
+  if (!p_->worldTransform().isIdentity() || p_->viewTransformEnabled()) settle();
 }
 
 void PainterSink::settle() {
@@ -68,10 +84,11 @@ void PainterSink::settle() {
   clearOwed_ = false;
   const QPaintDevice* device = p_->device();
   if (!device) return;
+  const QSize extent = extentOf(*device);
   p_->save();
   p_->resetTransform();
   p_->setClipping(false);
-  p_->fillRect(QRect(0, 0, device->width(), device->height()), QColor::fromRgb(clearColour_));
+  p_->fillRect(QRect(0, 0, extent.width(), extent.height()), QColor::fromRgb(clearColour_));
   p_->restore();
 }
 
@@ -118,6 +135,15 @@ void PainterSink::stroke(const PaintState& s) {
   clip(s);
 }
 
+double PainterSink::strokeShift(const PaintState& s) const {
+  // On the device's own pixels a pen of odd width covers the pixel right of
+  // and below its line (and a square end the pixel of its end point), one of
+  // even width as much on each side. At a ratio other than 1 the pen is a
+  // band centred on its line: an odd one is moved by half a pixel so that it
+  // covers the pixels it covers at ratio 1.
+  return ratio_ != 1 && std::max(s.lineWidth, 1) % 2 == 1 ? 0.5 : 0.0;
+}
+
 void PainterSink::fill(const PaintState& s) {
   if (pen_.kind != 1) {
     p_->setPen(Qt::NoPen);
@@ -150,7 +176,15 @@ void PainterSink::line(const PaintState& s, int x1, int y1, int x2, int y2) {
     return;
   settle();
   stroke(s);
-  p_->drawLine(x1, y1, x2, y2);
+  if (const double d = strokeShift(s)) {
+    // A flat end (wide lines) stays where it is: only the sides move.
+    const bool flat = s.lineWidth > 1;
+    const double dx = flat && x1 != x2 && y1 == y2 ? 0 : d;
+    const double dy = flat && y1 != y2 && x1 == x2 ? 0 : d;
+    p_->drawLine(QLineF(x1 + dx, y1 + dy, x2 + dx, y2 + dy));
+  } else {
+    p_->drawLine(x1, y1, x2, y2);
+  }
 }
 
 void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool filled) {
@@ -162,9 +196,8 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
     return;
   if (clearOwed_) {
     // A solid fill over the whole device leaves nothing of the clear.
-    const QPaintDevice* device = p_->device();
-    const bool covers = filled && s.hatch == 0 && !s.clipped && device && x <= 0 && y <= 0 &&
-                        xe >= device->width() && ye >= device->height();
+    const bool covers = filled && s.hatch == 0 && !s.clipped && !extent_.isEmpty() && x <= 0 &&
+                        y <= 0 && xe >= extent_.width() && ye >= extent_.height();
     if (covers) {
       clearOwed_ = false;
     } else {
@@ -173,10 +206,16 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
   }
   if (filled) {
     fill(s);
+    p_->drawRect(QRect(x, y, w, h));
   } else {
     stroke(s);
+    const double d = strokeShift(s);
+    if (d != 0) {
+      p_->drawRect(QRectF(x + d, y + d, w, h));
+    } else {
+      p_->drawRect(QRect(x, y, w, h));
+    }
   }
-  p_->drawRect(QRect(x, y, w, h));
 }
 
 namespace {
@@ -257,6 +296,7 @@ void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start
     p_->drawPolygon(points_);
   } else if (kind == 1) {
     stroke(s);
+    if (const double d = strokeShift(s)) points_.translate(d, d);
     p_->drawPolyline(points_);
   } else {
     PaintState solid = s;
@@ -286,6 +326,10 @@ void PainterSink::poly(const PaintState& s, const WSCpoint* points, long count, 
     fill(s);
   } else {
     stroke(s);
+    if (const double d = strokeShift(s)) {
+      p_->drawPolygon(QPolygonF(polygon).translated(d, d), Qt::OddEvenFill);
+      return;
+    }
   }
   p_->drawPolygon(polygon, Qt::OddEvenFill);
 }

@@ -1,7 +1,9 @@
 // The drawing area's calls painted with a QPainter: on the composed image of
 // the screen or on a printed page. The painter belongs to the caller, who may
 // have set a transform (a page fitted to the paper); each call sets the pen,
-// brush and clip it needs from the state in force.
+// brush and clip it needs from the state in force. On an image of a device
+// pixel ratio other than 1 every figure covers the pixels of the painter it
+// covers at ratio 1, drawn with the image's finer pixels.
 //
 // A figure lying wholly outside the painter's device, or outside the region
 // of the run, is not painted at all: it would change no pixel. The pen, brush
@@ -51,6 +53,8 @@ class PainterSink : public PaintSink {
   bool reaches(const PaintState& s, const Span& ink) const;
   void stroke(const PaintState& s);  // pen in the fore colour, no brush
   void fill(const PaintState& s);    // brush in the fore colour (hatched or solid), no pen
+  // How far a stroked figure is moved right and down, in the painter's pixels.
+  double strokeShift(const PaintState& s) const;
   void clip(const PaintState& s);
   // Paints the clear still owed, if any, before a figure.
   void settle();
@@ -61,6 +65,8 @@ class PainterSink : public PaintSink {
   QPainter* p_;
   bool cull_ = false;  // false when the device's extent is not known
   Span device_{0, 0, 0, 0};
+  qreal ratio_ = 1;  // the device's pixels per pixel of the painter, on each axis
+  QSize extent_;     // the device's extent in the painter's pixels
 
   // What the painter holds now; `kind` 0 means not known.
   struct PenNow {

@@ -7,6 +7,7 @@
 #include "toolkit/WStestSeam.h"
 #include "toolkit/qt/Convert.h"
 #include "toolkit/qt/WidgetPeer.h"
+#include "toolkit/qt/seam/Image.h"
 
 namespace tk::seam {
 namespace {
@@ -23,7 +24,11 @@ QImage shown(WSCbase* widget) {
 }  // namespace
 
 ShownImage grabShown(WSCbase* widget) {
-  const QImage image = shown(widget);
+  return shownImageOf(shown(widget));
+}
+
+ShownImage shownImageOf(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
   ShownImage out;
   out.width = image.width();
   out.height = image.height();
