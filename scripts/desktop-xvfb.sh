@@ -34,13 +34,14 @@ wm_pid=$!
 for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
 
-# The program's other windows on screen (not the main window, not the file
-# dialog), one id a line.
+# The program's other windows on screen that the window manager keeps (not
+# the main window, not the file dialog, not a popup list), one id a line.
 other_windows() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
     [ "$w" = "$window" ] && continue
     [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == Tessimo* ]] && continue
+    [ "$(stacking_place "$w")" -ge 0 ] || continue
     echo "$w"
   done
 }
@@ -68,7 +69,7 @@ stop_program() {
 
 # 1. The no-sponsor warning after a click on the main window's title bar.
 start_program "$program"
-open_report "$reports/nosponsor.htm"
+open_report "$reports/nosponsor.htm" 40
 warning=
 for _ in $(seq 50); do
   warning=$(other_windows | head -n 1)
@@ -90,7 +91,7 @@ stop_program
 
 # 2. A minimise of the main window while the rows of a big report load.
 start_program "$program"
-open_report "$reports/big.htm"
+open_report "$reports/big.htm" 40
 progress=
 for _ in $(seq 1000); do
   progress=$(other_windows | head -n 1)

@@ -42,10 +42,20 @@ start_program() {
 }
 
 # Presses the saved-report open button and answers the file dialog with the
-# full path REPORT, typing with DELAY milliseconds between keys.
+# full path REPORT, typing with DELAY milliseconds between keys once the
+# dialog is up and has the keyboard (at most 10 s), and PAUSE seconds more.
 open_report() {
   xdotool mousemove --window "$window" 40 20 click 1
-  sleep "${3:-1.5}"
+  local dialog= w
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --pid "$app_pid" --name '^Tessimo: ' 2>/dev/null || true); do
+      [ "$w" != "$window" ] && dialog=$w
+    done
+    [ -n "$dialog" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || { echo "no file dialog came up" >&2; return 1; }
+  sleep "${3:-0.5}"
   xdotool type --delay "${2:-5}" "$1"
   xdotool key Return
 }

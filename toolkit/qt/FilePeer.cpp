@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWindow>
+#include <utility>
 
 #include "toolkit/WSCfileSelect.h"
 #include "toolkit/private/GuiLock.h"
@@ -131,10 +132,16 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
       // A folder the user entered (a typed name or path, "..", or from the
       // list) leaves the name field empty, so that the next name typed names
       // a file in it. Qt's dialog enters a typed folder without a word to
-      // its name field or its directoryEntered signal.
-      routeTo(model, &QFileSystemModel::rootPathChanged, [this] {
+      // its name field or its directoryEntered signal. Only the field that
+      // names the folder entered is emptied: a change of folder the dialog
+      // makes on its own while the user types (Qt may apply the folder it
+      // was given late) keeps what was typed.
+      routeTo(model, &QFileSystemModel::rootPathChanged, [this](const QString& entered) {
+        const QString left = std::exchange(folder_, entered);
         QLineEdit* field = nameField();
-        if (field && input_.worked() && qt()->isVisible()) field->clear();
+        if (field && input_.worked() && qt()->isVisible() &&
+            namesFolder(left, field->text(), entered))
+          field->clear();
       });
     }
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
@@ -212,6 +219,13 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
       if (child->isWindow() && child->isVisible()) child->hide();
   }
 
+  // Whether `typed`, read in the folder `from`, names the folder `to`.
+  static bool namesFolder(const QString& from, const QString& typed, const QString& to) {
+    if (typed.isEmpty()) return false;
+    return QDir::cleanPath(QDir(from).absoluteFilePath(typed)) == QDir::cleanPath(to);
+  }
+
+  QString folder_;  // the folder the list shows
   UserInput input_;
   PopupGuard popupGuard_{qt()};
   tk::NestedLoop loop_;
