@@ -172,7 +172,7 @@ awk -v status="$status" '
   step == "test" && /^[[:space:]]+[0-9]+ - / {
     sub(/^[[:space:]]+[0-9]+ - /, ""); sub(/ \(Failed\)$/, ""); if (++nfail[d] <= 6) failures[d] = failures[d] (failures[d] ? ", " : "") $0 }
   step == "smoke" && /^smoke: / { smoke_lines = smoke_lines "    " $0 "\n" }
-  !/^\+/ && tolower($0) ~ /format/ && tolower($0) ~ /skip/ { format_note = $0 }
+  !/^\+/ && tolower($0) ~ /format/ && (tolower($0) ~ /skip/ || tolower($0) ~ /not checked/) { format_note = $0 }
   END {
     nf = 0; for (f in files) nf++
     if (diffs) printf "  %-12s %d differences in %d files\n", "format", diffs, nf
