@@ -59,6 +59,18 @@ stacking_place() {
   echo -1
 }
 
+# Waits for the first of other_windows, looking TRIES times PAUSE seconds
+# apart, and prints it; fails when none came up.
+first_other_window() {
+  local w
+  for _ in $(seq "$1"); do
+    w=$(other_windows | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep "$2"
+  done
+  return 1
+}
+
 stop_program() {
   close_window
   for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
@@ -70,13 +82,7 @@ stop_program() {
 # 1. The no-sponsor warning after a click on the main window's title bar.
 start_program "$program"
 open_report "$reports/nosponsor.htm" 40
-warning=
-for _ in $(seq 50); do
-  warning=$(other_windows | head -n 1)
-  [ -n "$warning" ] && break
-  sleep 0.1
-done
-[ -n "$warning" ] || fail "no warning came up"
+warning=$(first_other_window 50 0.1) || fail "no warning came up"
 # The title bar: above the window's top-left corner as the X server has it
 # (xdotool's own geometry counts the frame twice).
 read -r x y < <(xwininfo -id "$window" |
@@ -92,13 +98,7 @@ stop_program
 # 2. A minimise of the main window while the rows of a big report load.
 start_program "$program"
 open_report "$reports/big.htm" 40
-progress=
-for _ in $(seq 1000); do
-  progress=$(other_windows | head -n 1)
-  [ -n "$progress" ] && break
-  sleep 0.01
-done
-[ -n "$progress" ] || fail "no progress window came up"
+first_other_window 1000 0.01 >/dev/null || fail "no progress window came up"
 xdotool windowminimize "$window"
 [ "$(xdotool getwindowname "$window")" = "$(xdotool getwindowname "$window" | grep -v '^Tessimo:')" ] ||
   fail "the load ended before the minimise: make the report bigger"
