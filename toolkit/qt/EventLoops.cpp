@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/WSCwindow.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/private/ProgramRun.h"
+#include "toolkit/qt/Frames.h"
 #include "toolkit/qt/MessageWindows.h"
-#include "toolkit/qt/WidgetPeer.h"
 
 namespace tk {
 namespace {
@@ -82,12 +81,6 @@ void NestedLoop::exit(int code) {
   }
 }
 
-bool anyMainWindowShown() {
-  for (WSCmainWindow* w : WSCmainWindow::instances())
-    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible()) return true;
-  return false;
-}
-
 int runProgram(const std::function<void()>& startUp) {
   attachGuiThread();
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -96,7 +89,7 @@ int runProgram(const std::function<void()>& startUp) {
   app->setQuitOnLastWindowClosed(false);
   programRuns = true;
   startUp();
-  if (!programClosing && anyMainWindowShown()) QApplication::exec();
+  if (!programClosing && mainWindowWidget(MainWindowWanted::shown)) QApplication::exec();
   endWindows();
   programRuns = false;
   programClosing = false;
@@ -110,7 +103,7 @@ void endWindows() {
 }
 
 void mainWindowClosed() {
-  if (anyMainWindowShown()) return;
+  if (mainWindowWidget(MainWindowWanted::shown)) return;
   if (programRuns) programClosing = true;
   for (NestedLoop* loop : std::vector<NestedLoop*>(activeLoops()))
     loop->exit(0);

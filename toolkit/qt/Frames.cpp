@@ -185,9 +185,11 @@ WSCbase* ownerOf(const QWidget* widget) {
   return nullptr;
 }
 
-QWidget* mainWindowWidget() {
-  for (WSCmainWindow* w : WSCmainWindow::instances())
-    if (w->peer() && w->peer()->widget()) return w->peer()->widget();
+QWidget* mainWindowWidget(MainWindowWanted wanted) {
+  for (WSCmainWindow* w : WSCmainWindow::instances()) {
+    QWidget* widget = w->peer() ? w->peer()->widget() : nullptr;
+    if (widget && (wanted == MainWindowWanted::made || widget->isVisible())) return widget;
+  }
   return nullptr;
 }
 

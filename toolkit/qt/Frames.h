@@ -64,8 +64,12 @@ WSCbase* ownerOf(const QWidget* widget);
 // The widget named `name` in the tree of `root`; null when none.
 WSCbase* findByName(WSCbase* root, const std::string& name);
 
-// The first main window's Qt window; null when there is none yet.
-QWidget* mainWindowWidget();
+// Which main window mainWindowWidget() answers: the first whose Qt window is
+// made, or the first whose Qt window is on screen.
+enum class MainWindowWanted { made, shown };
+// The Qt window of the first main window as `wanted`; null when there is
+// none. Every lookup of the main window's Qt window goes through it.
+QWidget* mainWindowWidget(MainWindowWanted wanted = MainWindowWanted::made);
 
 // Makes the top-level `window` belong to the main window (its transient
 // parent), so that every window manager and Wayland compositor keeps it in

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "toolkit/WSCmessageDialog.h"
-#include "toolkit/WSCwindow.h"
 #include "toolkit/WSdialogAnswers.h"
 #include "toolkit/private/GuiLock.h"
 #include "toolkit/qt/Convert.h"
@@ -110,17 +109,11 @@ class MessageWindow : public tk::Routed<QDialog> {
   tk::NestedLoop loop_;
 };
 
-QWidget* shownMainWindow() {
-  for (WSCmainWindow* w : WSCmainWindow::instances())
-    if (w->peer() && w->peer()->widget() && w->peer()->widget()->isVisible())
-      return w->peer()->widget();
-  return nullptr;
-}
-
 // Centred on the main window, or on the screen when none is shown.
 QPoint centredAt(QSize size) {
   QRect around;
-  if (QWidget* main = shownMainWindow()) around = main->frameGeometry();
+  if (QWidget* main = tk::mainWindowWidget(tk::MainWindowWanted::shown))
+    around = main->frameGeometry();
   if (around.isNull() && QGuiApplication::primaryScreen())
     around = QGuiApplication::primaryScreen()->availableGeometry();
   return around.center() - QPoint(size.width() / 2, size.height() / 2);
@@ -129,7 +122,7 @@ QPoint centredAt(QSize size) {
 // What the window system's frame adds around a window, as the main window
 // shows it (nothing while none is shown).
 QMargins frameMargins() {
-  QWidget* main = shownMainWindow();
+  QWidget* main = tk::mainWindowWidget(tk::MainWindowWanted::shown);
   if (!main) return {};
   const QRect f = main->frameGeometry();
   const QRect g = main->geometry();
