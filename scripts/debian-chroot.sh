@@ -50,6 +50,47 @@ if [ -z "$mirror" ]; then
   mirror=${mirror:-http://deb.debian.org/debian}
 fi
 
+# One line per step of test.sh from its results file RESULTS (the builds'
+# configure, compile and tests in one line each).
+summarise_results() {  # summarise_results RESULTS
+  awk -F '\t' '
+    { outcome[$1] = $2; detail[$1] = $3 }
+    function alone(step, clean) {
+      if (!(step in outcome)) return "not run"
+      if (outcome[step] == "started") return "did not finish"
+      if (outcome[step] == "failed") return "failed" (detail[step] == "" ? "" : ": " detail[step])
+      return detail[step] == "" ? clean : detail[step]
+    }
+    function build(b,   t, c, k) {
+      t = b "-tests"; c = b "-compile"; k = b "-configure"
+      if (t in outcome) {
+        if (outcome[t] == "started") return "tests did not finish"
+        if (detail[t] ~ /passed/) return detail[t]
+        return "tests " outcome[t] (detail[t] == "" ? "" : " (" detail[t] ")")
+      }
+      if (c in outcome) {
+        if (outcome[c] == "started") return "build did not finish"
+        if (outcome[c] == "failed") return "did not build (" detail[c] ")"
+        return "built, not tested"
+      }
+      if (k in outcome) {
+        if (outcome[k] == "started") return "configure did not finish"
+        if (outcome[k] == "failed") return "CMake error, not built"
+        return "configured, not built"
+      }
+      return "not run"
+    }
+    END {
+      if (("setup" in outcome) && outcome["setup"] != "passed") printf "  %-12s %s\n", "setup", alone("setup", "passed")
+      printf "  %-12s %s\n", "format", alone("format", "clean")
+      printf "  %-12s %s\n", "normal", build("normal")
+      printf "  %-12s %s\n", "ASan/UBSan", build("asan")
+      printf "  %-12s %s\n", "TSan", build("tsan")
+      printf "  %-12s %s\n", "smoke", alone("smoke", "passed")
+      printf "  %-12s %s\n", "desktop", alone("desktop", "passed")
+    }' "$1"
+}
+
 mounts=()  # what this run mounted, in order
 child=     # the process group of the run inside the chroot
 
@@ -136,10 +177,9 @@ env_vars=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbi
 [ -z "${TESSIMO_JOBS:-}" ] || env_vars+=(TESSIMO_JOBS="$TESSIMO_JOBS")
 
 echo "== bash scripts/test.sh in $root at $commit (log: $log)"
-# bash -x marks each step of test.sh in the log, for the summary.
 setsid timeout --kill-after=30s "${TESSIMO_CHROOT_TIMEOUT:-4h}" \
   chroot "$root" /usr/bin/env -i "${env_vars[@]}" \
-  bash -c 'cd /root/tessimo && exec bash -x scripts/test.sh' >"$log" 2>&1 &
+  bash -c 'cd /root/tessimo && exec bash scripts/test.sh' >"$log" 2>&1 &
 child=$!
 tail -n +1 -f --pid="$child" "$log" &
 status=0
@@ -147,56 +187,15 @@ wait "$child" || status=$?
 child=
 wait || true
 
-# The summary: the steps of test.sh are the lines "+ cmake ... -B DIR",
-# "+ ctest --test-dir DIR ..." and "+ bash scripts/smoke-xvfb.sh ...".
+# The summary, from the outcome of each step that test.sh wrote (see there).
 echo
 echo "== Debian $release ($root), tessimo $commit${TESSIMO_JOBS:+, TESSIMO_JOBS=$TESSIMO_JOBS}"
-awk -v status="$status" '
-  function label(d) {
-    return d == "build" ? "normal" : d == "build-asan" ? "ASan/UBSan" : d == "build-tsan" ? "TSan" : d
-  }
-  /^\+ bash scripts\/check-format\.sh/ { step = "format"; format_run = 1; next }
-  /^\+ (.* )?cmake -S / { for (i = 1; i <= NF; i++) if ($i == "-B") d = $(i + 1)
-                     step = "build"; dirs[d] = 1; if (!(d in order)) { order[d] = ++n; names[n] = d }; next }
-  /^\+ (.* )?cmake --build / { step = "compile"; next }
-  /^\+ (.* )?ctest / { for (i = 1; i <= NF; i++) if ($i == "--test-dir") d = $(i + 1)
-                 step = "test"; ran[d] = 1; next }
-  /^\+ (.* )?bash scripts\/smoke-xvfb\.sh/ { step = "smoke"; smoke_run = 1; next }
-  /^\+ / { step = "" ; next }
-  step == "format" && /clang-format-violations/ { diffs++; split($0, p, ":"); files[p[1]] = 1 }
-  step == "format" && /^error:/ { format_other++ }
-  /^CMake Error/ { cmake_error[d] = 1 }
-  step == "compile" && /^FAILED: / { compile_failed[d]++ }
-  step == "test" && /tests passed, [0-9]+ tests? failed out of/ {
-    total = $NF; failed = $4; result[d] = (total - failed) "/" total " passed, " failed " failed" }
-  step == "test" && /^[[:space:]]+[0-9]+ - / {
-    sub(/^[[:space:]]+[0-9]+ - /, ""); sub(/ \(Failed\)$/, ""); if (++nfail[d] <= 6) failures[d] = failures[d] (failures[d] ? ", " : "") $0 }
-  step == "smoke" && /^smoke: / { smoke_lines = smoke_lines "    " $0 "\n" }
-  !/^\+/ && tolower($0) ~ /format/ && (tolower($0) ~ /skip/ || tolower($0) ~ /not checked/) { format_note = $0 }
-  END {
-    nf = 0; for (f in files) nf++
-    if (diffs) printf "  %-12s %d differences in %d files\n", "format", diffs, nf
-    else if (format_note != "") printf "  %-12s %s\n", "format", format_note
-    else if (!format_run) printf "  %-12s not run\n", "format"
-    else if (format_other) printf "  %-12s %d include-rule errors\n", "format", format_other
-    else printf "  %-12s clean\n", "format"
-    split("build build-asan build-tsan", std, " ")
-    for (i = 1; i <= 3; i++) if (!(std[i] in order)) { order[std[i]] = ++n; names[n] = std[i] }
-    for (i = 1; i <= n; i++) {
-      d = names[i]
-      if (d in result) {
-        line = result[d]
-        if (nfail[d]) line = line ": " failures[d] (nfail[d] > 6 ? ", ..." : "")
-      } else if (cmake_error[d]) line = "CMake error, not built"
-      else if (compile_failed[d]) line = "did not build: " compile_failed[d] " build steps failed"
-      else if (d in ran) line = "no test result"
-      else if (d in dirs) line = "configured, not tested"
-      else line = "not run"
-      printf "  %-12s %s\n", label(d), line
-    }
-    if (!smoke_run) printf "  %-12s not run\n", "smoke"
-    else printf "  %-12s %s\n%s", "smoke", status == 0 ? "passed" : "failed", smoke_lines
-  }' "$log" | awk '{ if (length($0) > 400) $0 = substr($0, 1, 400) "..."; print }'
+results=$root/root/tessimo/build/test-results.tsv
+if [ -f "$results" ]; then
+  summarise_results "$results" | awk '{ if (length($0) > 400) $0 = substr($0, 1, 400) "..."; print }'
+else
+  echo "  no results: scripts/test.sh did not begin (see $log)"
+fi
 note=
 [ "$status" -ne 124 ] || note=" (timed out after ${TESSIMO_CHROOT_TIMEOUT:-4h})"
 echo "  exit status of bash scripts/test.sh: $status$note"
