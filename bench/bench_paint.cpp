@@ -4,11 +4,13 @@
 //
 // The pictures are composed at the screen's device pixel ratio: run with
 // QT_SCALE_FACTOR=2 (or 1.5) to measure them on a HiDPI screen.
+// BM_ComposeFiguresAtRatio composes them at ratio 1 and 2 in every run.
 #include <benchmark/benchmark.h>
 
 #include "support/ToolkitApp.h"
 #include "toolkit/WSCstring.h"
 #include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WStestSeam.h"
 
 namespace {
 
@@ -42,19 +44,40 @@ void drawFigures(WSCbase* sender) {
   }
 }
 
-void BM_ComposeFigures(benchmark::State& state) {
-  support::toolkitApp();
-  g_figures = static_cast<int>(state.range(0));
-  WSCvdrawingArea area(nullptr, "view_area");
+// The area of 1448 × 1024 that draws the figures.
+void figuresArea(WSCvdrawingArea& area) {
   area.initialize();
   area.setPropertyV("width", static_cast<unsigned short>(1448));
   area.setPropertyV("height", static_cast<unsigned short>(1024));
   area.setPropertyV("usePixmap", static_cast<unsigned char>(1));
   area.addProcedureV("ViewReDraw", "drawFigures", drawFigures, WSEV_EXPOSE);
+}
+
+void BM_ComposeFigures(benchmark::State& state) {
+  support::toolkitApp();
+  g_figures = static_cast<int>(state.range(0));
+  WSCvdrawingArea area(nullptr, "view_area");
+  figuresArea(area);
   for (auto _ : state)
     area.redraw();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ComposeFigures)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The hundred figures as on a screen of the ratio given, whatever the screen's.
+void BM_ComposeFiguresAtRatio(benchmark::State& state) {
+  support::toolkitApp();
+  g_figures = 100;
+  WSCvdrawingArea area(nullptr, "view_area");
+  figuresArea(area);
+  for (auto _ : state)
+    tk::seam::composeOnlyAtRatio(&area, static_cast<double>(state.range(0)));
+  state.SetItemsProcessed(state.iterations() * g_figures);
+}
+BENCHMARK(BM_ComposeFiguresAtRatio)
+    ->ArgName("ratio")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

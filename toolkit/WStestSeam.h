@@ -199,5 +199,10 @@ namespace tk::seam {
 // pixel of the area (1, 1.5, 2, ...), in those device pixels. It stays the
 // area's picture, as after redraw(), until the area is shown or redrawn.
 ShownImage composeAtRatio(WSCvdrawingArea* area, double ratio);
+// The same run, its picture not read back (for benchmarks).
+void composeOnlyAtRatio(WSCvdrawingArea* area, double ratio);
+// The repaints asked for so far done now, as the window system has them
+// done: each window's widgets painted and the window sent to the screen.
+void showRepaints();
 
 }  // namespace tk::seam

@@ -436,11 +436,11 @@ TEST_F(PainterPictureTest, EachCallPaintsWithItsOwnStateAfterOtherCalls) {
   EXPECT_GE(wide.right - wide.left, 5);
 }
 
-// On a screen of device pixel ratio 2 the picture holds 2 × 2 device pixels
-// for each pixel of the area. A figure covers the pixels it covers at ratio
-// 1, each whole; slopes and curves step on the finer pixels, within a pixel
-// of their ink at ratio 1.
-TEST_F(PainterPictureTest, AtDevicePixelRatioTwoFiguresCoverThePixelsTheyCoverAtRatioOne) {
+// On a screen of device pixel ratio 2 (or 3) the picture holds 2 × 2 (3 × 3)
+// device pixels for each pixel of the area. A figure covers the pixels it
+// covers at ratio 1, each whole; slopes and curves step on the finer pixels,
+// within a pixel of their ink at ratio 1.
+TEST_F(PainterPictureTest, AtWholeDevicePixelRatiosFiguresCoverThePixelsTheyCoverAtRatioOne) {
   struct Case {
     const char* what;
     std::function<void(WSCvdrawingArea&)> draw;
@@ -490,6 +490,18 @@ TEST_F(PainterPictureTest, AtDevicePixelRatioTwoFiguresCoverThePixelsTheyCoverAt
          a.drawFillRect(0, 0, 400, 300);
        },
        false},
+      {"lines and frames cut by a region",
+       [](WSCvdrawingArea& a) {
+         a.setRegion(50, 60, 200, 100);
+         a.drawLine(10, 60, 300, 60);
+         a.drawLine(249, 10, 249, 290);
+         a.drawRect(40, 100, 100, 100);
+         a.setLineWidth(4);
+         a.drawLine(100, 10, 100, 290);
+         a.setLineWidth(3);
+         a.drawRect(200, 50, 100, 50);
+       },
+       false},
       {"a hatched fill",
        [](WSCvdrawingArea& a) {
          a.setForeColor("#ff0000");
@@ -526,17 +538,150 @@ TEST_F(PainterPictureTest, AtDevicePixelRatioTwoFiguresCoverThePixelsTheyCoverAt
   for (const Case& c : cases) {
     g_draw = c.draw;
     const tk::seam::ShownImage one = tk::seam::composeAtRatio(&area_, 1);
-    const tk::seam::ShownImage two = tk::seam::composeAtRatio(&area_, 2);
     ASSERT_EQ(one.width, 400);
     ASSERT_EQ(one.height, 300);
-    ASSERT_EQ(two.width, 800);
-    ASSERT_EQ(two.height, 600);
     ASSERT_NE(std::count(one.rgb.begin(), one.rgb.end(), kWhite), 400 * 300) << c.what;
-    if (c.stepped) {
-      EXPECT_EQ(support::inkApart(one, two, 2, all), 0) << c.what;
-    } else {
-      EXPECT_EQ(support::pixelsDrawnOtherwise(one, two, 2, all), 0) << c.what;
+    for (int ratio : {2, 3}) {
+      const tk::seam::ShownImage picture = tk::seam::composeAtRatio(&area_, ratio);
+      ASSERT_EQ(picture.width, 400 * ratio);
+      ASSERT_EQ(picture.height, 300 * ratio);
+      if (c.stepped) {
+        EXPECT_EQ(support::inkApart(one, picture, ratio, all), 0) << c.what << " at " << ratio;
+      } else {
+        EXPECT_EQ(support::pixelsDrawnOtherwise(one, picture, ratio, all), 0)
+            << c.what << " at " << ratio;
+      }
     }
+  }
+}
+
+// At any device pixel ratio a frame covers the device pixels of its path
+// stroked with its pen: the same as a closed polygon through its corners.
+TEST_F(PainterPictureTest, AtADevicePixelRatioAFrameCoversThePixelsOfItsPathStroked) {
+  struct Case {
+    int width;
+    short x, y;
+    unsigned short w, h;
+  };
+  const std::vector<Case> cases = {
+      {1, 10, 10, 100, 50}, {1, 11, 13, 3, 2},  {2, 21, 31, 60, 40}, {3, 21, 30, 60, 41},
+      {4, 30, 40, 50, 30},  {5, 31, 41, 7, 60}, {1, 40, 50, 1, 20},  {3, 50, 60, 3, 3},
+  };
+  for (const Case& c : cases) {
+    const auto frame = [&c](WSCvdrawingArea& a) {
+      a.setLineWidth(static_cast<unsigned char>(c.width));
+      a.drawRect(c.x, c.y, c.w, c.h);
+      a.setRegion(200, 150, 100, 100);  // and cut by a region
+      a.drawRect(static_cast<short>(c.x + 180), static_cast<short>(c.y + 130), c.w, c.h);
+    };
+    const auto path = [&c](WSCvdrawingArea& a) {
+      a.setLineWidth(static_cast<unsigned char>(c.width));
+      for (short dx : {0, 180}) {
+        const long x0 = c.x + dx, y0 = c.y + dx * 13 / 18;
+        const WSCpoint corners[4] = {
+            {x0, y0}, {x0 + c.w, y0}, {x0 + c.w, y0 + c.h}, {x0, y0 + c.h}};
+        a.drawPoly(corners, 4);
+        a.setRegion(200, 150, 100, 100);
+      }
+    };
+    for (double ratio : {1.5, 2.0, 3.0}) {
+      g_draw = frame;
+      const tk::seam::ShownImage framed = tk::seam::composeAtRatio(&area_, ratio);
+      g_draw = path;
+      const tk::seam::ShownImage stroked = tk::seam::composeAtRatio(&area_, ratio);
+      ASSERT_NE(std::count(framed.rgb.begin(), framed.rgb.end(), kWhite),
+                framed.width * framed.height);
+      EXPECT_TRUE(framed.rgb == stroked.rgb) << "width " << c.width << " at " << c.x << "," << c.y
+                                             << " " << c.w << "x" << c.h << ", ratio " << ratio;
+    }
+  }
+}
+
+// At a device pixel ratio a thin outline of an ellipse is stroked the first
+// time its shape, colour and place within a device pixel come up, and later
+// copied from the device pixels that stroke painted. The same outline at
+// several places, each first met in a colour of its own (stroked), then all
+// in red (copied where met before): each has the pixels of its stroke, at
+// places within a device pixel of their own (at 1.5), cut by the picture's
+// edges and by the region, and the figures after the copies land where they
+// belong.
+TEST_F(PainterPictureTest, AtADevicePixelRatioAThinOutlineDrawnAgainHasThePixelsOfItsStroke) {
+  struct Place {
+    short x, y;
+    unsigned long colour;
+  };
+  const std::vector<Place> places = {
+      {21, 21, 0x00a000},    // an odd corner
+      {20, 90, 0x0000ff},    // even
+      {22, 160, 0xff00ff},   // even, moved by whole device pixels from the one before
+      {-40, 280, 0x00c0c0},  // across the left and bottom edges
+      {230, 100, 0x808000},  // inside the region set before it
+  };
+  const support::AreaBox region{250, 110, 290, 140};
+  // Sizes no other test draws, new for each ratio: a colour's first outline
+  // is stroked.
+  int size = 0;
+  const auto outlines = [&](bool red) {
+    return [&, red](WSCvdrawingArea& a) {
+      const auto w = static_cast<unsigned short>(101 + size);
+      const auto h = static_cast<unsigned short>(17 + size);
+      for (const Place& p : places) {
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "#%06lx", red ? kRed : p.colour);
+        a.setForeColor(colour);
+        if (&p == &places.back()) {
+          a.setForeColor("#000000");
+          a.drawLine(200, 250, 399, 250);
+          a.drawString(250, 10, 140, 30, 2, 0, "ABC");
+          a.setForeColor(colour);
+          a.setRegion(static_cast<short>(region.x0), static_cast<short>(region.y0),
+                      static_cast<unsigned short>(region.x1 - region.x0),
+                      static_cast<unsigned short>(region.y1 - region.y0));
+        }
+        a.drawArc(p.x, p.y, w, h, 0, 23040);
+      }
+    };
+  };
+  for (double ratio : {1.5, 2.0, 3.0}) {
+    size += 10;
+    g_draw = outlines(false);
+    const tk::seam::ShownImage stroked = tk::seam::composeAtRatio(&area_, ratio);
+    g_draw = outlines(true);
+    tk::seam::composeAtRatio(&area_, ratio);  // red met for the first time at each place
+    const tk::seam::ShownImage copied = tk::seam::composeAtRatio(&area_, ratio);
+    ASSERT_EQ(copied.width, stroked.width);
+    // The place whose outline may reach a device pixel, or -1.
+    const auto placeOf = [&](int x, int y) {
+      const double vx = x / ratio, vy = y / ratio;
+      for (size_t i = 0; i < places.size(); ++i) {
+        const Place& p = places[i];
+        if (vx >= p.x - 6 && vx < p.x + 101 + size + 7 && vy >= p.y - 6 && vy < p.y + 17 + size + 7)
+          return static_cast<int>(i);
+      }
+      return -1;
+    };
+    long apart = 0, red = 0, outsideRegion = 0;
+    for (int y = 0; y < stroked.height; ++y) {
+      for (int x = 0; x < stroked.width; ++x) {
+        const int i = placeOf(x, y);
+        if (i < 0) {
+          apart += copied.at(x, y) != stroked.at(x, y);
+          continue;
+        }
+        apart += (stroked.at(x, y) == places[static_cast<size_t>(i)].colour) !=
+                 (copied.at(x, y) == kRed);
+        apart +=
+            stroked.at(x, y) != kWhite && stroked.at(x, y) != places[static_cast<size_t>(i)].colour;
+        apart += copied.at(x, y) != kWhite && copied.at(x, y) != kRed;
+        red += copied.at(x, y) == kRed;
+        const double vx = x / ratio, vy = y / ratio;
+        outsideRegion += i == 4 && copied.at(x, y) == kRed &&
+                         !(vx >= region.x0 && vx < region.x1 && vy >= region.y0 && vy < region.y1);
+      }
+    }
+    EXPECT_EQ(apart, 0) << ratio;
+    EXPECT_GT(red, 0) << ratio;
+    EXPECT_EQ(outsideRegion, 0) << ratio;
   }
 }
 

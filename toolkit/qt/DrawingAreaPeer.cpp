@@ -35,26 +35,26 @@ QSize DrawingAreaPeer::deviceSize(qreal ratio) const {
 
 const QImage& DrawingAreaPeer::composeAt(qreal ratio) {
   const QSize size = deviceSize(ratio);
-  // The run paints on the spare image, so the picture of the last run stays
-  // whole until this one is done; the two images are reused from run to run.
-  // A run started while one paints (from the event loop of a dialog) gets an
-  // image of its own.
-  QImage own;
-  QImage& image = composing_ ? own : spare_;
+  // One image of device size is kept: each run paints over the picture of
+  // the run before, which starts it on white. A run started while one paints
+  // (from the event loop of a dialog) gets an image of its own, kept until
+  // the outer run ends; the outer run's picture is the one kept.
+  const bool outer = !composing_;
+  QImage& image = outer ? picture_ : nested_;
   if (image.size() != size || !image.isDetached()) image = QImage(size, QImage::Format_RGB32);
   // The area's coordinates stay those of its pixels: the painter maps them
   // onto the device pixels.
   image.setDevicePixelRatio(ratio);
+  composing_ = true;
   {
-    const bool outer = composing_;
-    composing_ = true;
     QPainter painter(&image);
     PainterSink sink(&painter);
     sink.clearFirst(0xffffffffu);  // each run starts on white
     area_->exposeInto(&sink);
-    composing_ = outer;
   }
-  std::swap(picture_, image);
+  if (!outer) return nested_;
+  composing_ = false;
+  nested_ = QImage();
   return picture_;
 }
 
@@ -67,7 +67,11 @@ void DrawingAreaPeer::paint() {
   // The window system asks for the picture: the first time (or after the
   // area changed size or moved to a screen of another device pixel ratio)
   // that is an expose run; otherwise the composed image is shown again as it
-  // is, one of its pixels on each pixel of the screen.
+  // is, one of its pixels on each pixel of the screen. While a run paints
+  // the picture (the window system asks from the event loop of a dialog the
+  // run opened), the screen keeps what it shows: the run shows its picture
+  // when it ends.
+  if (composing_) return;
   const qreal ratio = qt()->devicePixelRatio();
   if (picture_.isNull() || picture_.devicePixelRatio() != ratio ||
       picture_.size() != deviceSize(ratio))

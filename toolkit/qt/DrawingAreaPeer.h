@@ -20,7 +20,8 @@ class DrawingAreaPeer : public PeerOf<QWidget> {
   // The expose run onto a white image of ratio × ratio device pixels per
   // pixel of the area, kept as the picture (not shown until the window
   // system asks for it; then a picture of another ratio than the screen's is
-  // composed again).
+  // composed again). The picture is the only image of device size the area
+  // keeps.
   const QImage& composeAt(qreal ratio);
   // The device pixel under the middle of the area's pixel (x, y).
   unsigned long pixelAt(long x, long y) const;
@@ -32,8 +33,8 @@ class DrawingAreaPeer : public PeerOf<QWidget> {
   void paint();
 
   WSCvdrawingArea* area_;
-  QImage picture_;  // the picture of the last run, shown
-  QImage spare_;    // the picture before it, painted over by the next run
+  QImage picture_;  // the picture of the last run, shown; painted over by the next run
+  QImage nested_;   // the picture of a run started while one paints
   bool composing_ = false;
 };
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +54,19 @@ void PainterSink::begin(int /*width*/, int /*height*/) {
   extent_ = device ? extentOf(*device) : QSize();
   // A hatch keeps its size in the painter's pixels, not the device's.
   if (ratio_ != 1) p_->setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+  // Boxes and images of device pixels are painted only where the painter's
+  // pixels are the device's scaled by the ratio, and only where a world
+  // transform can make the painter's coordinates the device's own pixels.
+  devicePixels_ = false;
+  if (device && ratio_ != 1 && p_->worldTransform().isIdentity() && !p_->viewTransformEnabled()) {
+    const QTransform scale = p_->combinedTransform();
+    if (scale.type() == QTransform::TxScale && scale.m11() == ratio_ && scale.m22() == ratio_) {
+      toDevicePixels_ = QTransform::fromScale(1 / ratio_, 1 / ratio_);
+      p_->setWorldTransform(toDevicePixels_);
+      devicePixels_ = p_->combinedTransform().type() == QTransform::TxNone;
+      p_->setWorldTransform(QTransform());
+    }
+  }
   // The device's own pixels in the painter's coordinates (the transform
   // holds the device pixel ratio too), a little grown: what lies wholly
   // outside them cannot reach a pixel.
@@ -175,6 +190,7 @@ void PainterSink::line(const PaintState& s, int x1, int y1, int x2, int y2) {
                    std::max(y1, y2) + m + 1}))
     return;
   settle();
+  if (lineAsBox(s, x1, y1, x2, y2)) return;
   stroke(s);
   if (const double d = strokeShift(s)) {
     // A flat end (wide lines) stays where it is: only the sides move.
@@ -195,9 +211,16 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
                    std::max<long long>(x, xe) + m + 1, std::max<long long>(y, ye) + m + 1}))
     return;
   if (clearOwed_) {
-    // A solid fill over the whole device leaves nothing of the clear.
-    const bool covers = filled && s.hatch == 0 && !s.clipped && !extent_.isEmpty() && x <= 0 &&
-                        y <= 0 && xe >= extent_.width() && ye >= extent_.height();
+    // A solid fill over the whole device, unclipped or within a region that
+    // holds the whole device, leaves nothing of the clear.
+    const auto whole = [this](long long x0, long long y0, long long x1, long long y1) {
+      return !extent_.isEmpty() && x0 <= 0 && y0 <= 0 && x1 >= extent_.width() &&
+             y1 >= extent_.height();
+    };
+    const bool covers =
+        filled && s.hatch == 0 && whole(x, y, xe, ye) &&
+        (!s.clipped || whole(s.clipX, s.clipY, static_cast<long long>(s.clipX) + s.clipW,
+                             static_cast<long long>(s.clipY) + s.clipH));
     if (covers) {
       clearOwed_ = false;
     } else {
@@ -208,6 +231,7 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
     fill(s);
     p_->drawRect(QRect(x, y, w, h));
   } else {
+    if (frameAsBoxes(s, x, y, w, h)) return;
     stroke(s);
     const double d = strokeShift(s);
     if (d != 0) {
@@ -216,6 +240,57 @@ void PainterSink::rect(const PaintState& s, int x, int y, int w, int h, bool fil
       p_->drawRect(QRect(x, y, w, h));
     }
   }
+}
+
+bool PainterSink::onDevicePixelEdge(double v) const {
+  const double device = v * ratio_;
+  return device == std::floor(device);
+}
+
+bool PainterSink::lineAsBox(const PaintState& s, int x1, int y1, int x2, int y2) {
+  const bool across = y1 == y2, down = x1 == x2;
+  if (!devicePixels_ || across == down) return false;  // a slope, or a single point
+  // The band of the pen (see line()): across its line it spans the pen's
+  // width, moved by the shift; along it a thin line's square ends reach half
+  // the width beyond its end points, moved by the shift too, while a wide
+  // line's flat ends stay at them.
+  const double half = std::max(s.lineWidth, 1) / 2.0, d = strokeShift(s);
+  const bool thin = s.lineWidth <= 1;
+  const double from = thin ? d - half : 0, to = thin ? d + half : 0;
+  const double a0 = std::min(across ? x1 : y1, across ? x2 : y2) + from;
+  const double a1 = std::max(across ? x1 : y1, across ? x2 : y2) + to;
+  const double c0 = (across ? y1 : x1) + d - half, c1 = (across ? y1 : x1) + d + half;
+  if (!onDevicePixelEdge(a0) || !onDevicePixelEdge(a1) || !onDevicePixelEdge(c0) ||
+      !onDevicePixelEdge(c1))
+    return false;
+  clip(s);
+  const QRectF band = across ? QRectF(a0, c0, a1 - a0, c1 - c0) : QRectF(c0, a0, c1 - c0, a1 - a0);
+  p_->fillRect(band, colorOf(s.fore));
+  return true;
+}
+
+bool PainterSink::frameAsBoxes(const PaintState& s, int x, int y, int w, int h) {
+  // The band of the pen around the frame's path (see rect()), its corners
+  // mitred square: the box grown by half the width less the box shrunk by
+  // it, when the inner box keeps some of its inside.
+  const int width = std::max(s.lineWidth, 1);
+  if (!devicePixels_ || w <= width || h <= width) return false;
+  const double half = width / 2.0, d = strokeShift(s);
+  const double outer[4] = {x + d - half, y + d - half, x + d + w + half, y + d + h + half};
+  const double inner[4] = {x + d + half, y + d + half, x + d + w - half, y + d + h - half};
+  for (int i = 0; i < 4; ++i) {
+    if (!onDevicePixelEdge(outer[i]) || !onDevicePixelEdge(inner[i])) return false;
+  }
+  clip(s);
+  const QColor colour = colorOf(s.fore);
+  const auto box = [&](double x0, double y0, double x1, double y1) {
+    p_->fillRect(QRectF(x0, y0, x1 - x0, y1 - y0), colour);
+  };
+  box(outer[0], outer[1], outer[2], inner[1]);  // the top side, corners included
+  box(outer[0], inner[3], outer[2], outer[3]);  // the bottom side, corners included
+  box(outer[0], inner[1], inner[0], inner[3]);  // the left side
+  box(inner[2], inner[1], outer[2], inner[3]);  // the right side
+  return true;
 }
 
 namespace {
@@ -297,6 +372,7 @@ void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start
   } else if (kind == 1) {
     stroke(s);
     if (const double d = strokeShift(s)) points_.translate(d, d);
+    if (devicePixels_ && arcFromImage(s, x, y, w, h, start, extent)) return;
     p_->drawPolyline(points_);
   } else {
     PaintState solid = s;
@@ -304,6 +380,81 @@ void PainterSink::arc(const PaintState& s, int x, int y, int w, int h, int start
     fill(solid);
     p_->drawPolygon(points_, Qt::WindingFill);
   }
+}
+
+namespace {
+
+// The kept images of thin outlines in device pixels, by what makes their
+// pixels: shape, pen, colour, ratio and the place of the box's corner within
+// a device pixel. Each image is transparent but for the outline's pixels in
+// its colour. The images are dropped whole when they grow large.
+struct ArcImageKey {
+  ArcKey arc;
+  unsigned long colour;
+  double ratio, phaseX, phaseY;
+  bool operator==(const ArcImageKey&) const = default;
+};
+struct ArcImageKeyHash {
+  size_t operator()(const ArcImageKey& k) const {
+    size_t v = ArcKeyHash()(k.arc);
+    for (double part : {k.ratio, k.phaseX, k.phaseY})
+      v = v * 1000003u + static_cast<size_t>(std::bit_cast<unsigned long long>(part));
+    return v * 1000003u + k.colour;
+  }
+};
+struct ArcImage {
+  QImage image;
+  int left = 0, top = 0;  // its corner from the device pixel of the box's corner
+};
+std::unordered_map<ArcImageKey, ArcImage, ArcImageKeyHash>& arcImages() {
+  static std::unordered_map<ArcImageKey, ArcImage, ArcImageKeyHash> kept;
+  return kept;
+}
+constexpr qsizetype kArcImageBytes = qsizetype{1} << 20;   // the largest image kept
+constexpr qsizetype kArcImagesBytes = qsizetype{8} << 20;  // all images kept
+qsizetype g_arcImagesBytes = 0;
+
+}  // namespace
+
+bool PainterSink::arcFromImage(const PaintState& s, int x, int y, int w, int h, int start,
+                               int extent) {
+  // The box's corner on the device: a device pixel and a place within it.
+  const double ax = ratio_ * x, ay = ratio_ * y;
+  const double fx = std::floor(ax), fy = std::floor(ay);
+  const ArcImageKey key{{w, h, start, extent, 0, 1}, s.fore, ratio_, ax - fx, ay - fy};
+  auto& kept = arcImages();
+  if (auto it = kept.find(key); it != kept.end()) {
+    const ArcImage& arc = it->second;
+    p_->setWorldTransform(toDevicePixels_);
+    p_->drawImage(QPointF(fx + arc.left, fy + arc.top), arc.image);
+    p_->setWorldTransform(QTransform());
+    return true;
+  }
+  // The image spans the box with the ink around it, whole device pixels.
+  const int margin = static_cast<int>(std::ceil(ratio_ * static_cast<double>(inkMargin(s))));
+  const int width = static_cast<int>(std::ceil(ratio_ * w)) + 2 * margin + 2;
+  const int height = static_cast<int>(std::ceil(ratio_ * h)) + 2 * margin + 2;
+  if (static_cast<qsizetype>(width) * height * 4 > kArcImageBytes) return false;
+  ArcImage arc{QImage(width, height, QImage::Format_ARGB32_Premultiplied), -margin, -margin};
+  arc.image.fill(Qt::transparent);
+  {
+    // The same polyline with the same pen, on the device's pixels moved so
+    // that the image's corner is the device's origin: the moves are whole
+    // device pixels, so each pixel is what the stroke paints there.
+    QPainter painter(&arc.image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setTransform(QTransform(ratio_, 0, 0, ratio_, -(fx + arc.left), -(fy + arc.top)));
+    painter.setPen(p_->pen());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(points_);
+  }
+  if (g_arcImagesBytes + arc.image.sizeInBytes() > kArcImagesBytes) {
+    kept.clear();
+    g_arcImagesBytes = 0;
+  }
+  g_arcImagesBytes += arc.image.sizeInBytes();
+  kept.emplace(key, std::move(arc));
+  return false;
 }
 
 void PainterSink::poly(const PaintState& s, const WSCpoint* points, long count, bool filled) {

@@ -9,13 +9,24 @@
 // of the run, is not painted at all: it would change no pixel. The pen, brush
 // and clip are set again only when a call needs other ones than the painter
 // holds.
+//
+// At a device pixel ratio other than 1 a pen is a band of the finer pixels,
+// which Qt strokes on its general (slow) path. The sink paints the same
+// pixels faster where it can: a line along an axis or a frame is the box (or
+// four boxes) of device pixels its band covers, filled at once, when the
+// band's edges fall on device pixel edges; a thin outline of an ellipse is
+// stroked by Qt the first time it is met (shape, colour and place within a
+// device pixel) and kept as an image of its device pixels, which later calls
+// copy onto the device. At ratio 1 every figure is painted as Qt paints it.
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <QStaticText>
 #include <QString>
+#include <QTransform>
 #include <string>
 #include <vector>
 
@@ -56,6 +67,19 @@ class PainterSink : public PaintSink {
   // How far a stroked figure is moved right and down, in the painter's pixels.
   double strokeShift(const PaintState& s) const;
   void clip(const PaintState& s);
+  // At a device pixel ratio: the band of a line along an axis, or the four
+  // sides of a frame, filled as boxes of device pixels. False (nothing
+  // painted) when the figure is not one of those or a band's edge would cut
+  // a device pixel.
+  bool lineAsBox(const PaintState& s, int x1, int y1, int x2, int y2);
+  bool frameAsBoxes(const PaintState& s, int x, int y, int w, int h);
+  // Whether a coordinate of the painter lies on an edge of the device's pixels.
+  bool onDevicePixelEdge(double v) const;
+  // At a device pixel ratio: a thin ellipse outline (the polyline in
+  // `points_`, pen set) copied from the kept image of its device pixels.
+  // False when none is kept yet; it is then made for the next call, and
+  // the caller strokes this one.
+  bool arcFromImage(const PaintState& s, int x, int y, int w, int h, int start, int extent);
   // Paints the clear still owed, if any, before a figure.
   void settle();
   // The lines of `utf8` shaped in the font, empty lines left empty.
@@ -67,6 +91,12 @@ class PainterSink : public PaintSink {
   Span device_{0, 0, 0, 0};
   qreal ratio_ = 1;  // the device's pixels per pixel of the painter, on each axis
   QSize extent_;     // the device's extent in the painter's pixels
+  // Whether the painter maps its coordinates onto the device by the ratio
+  // alone (no transform of the caller), so that boxes and images of device
+  // pixels can be painted; `toDevicePixels_` is the world transform under
+  // which the painter's coordinates are the device's pixels.
+  bool devicePixels_ = false;
+  QTransform toDevicePixels_;
 
   // What the painter holds now; `kind` 0 means not known.
   struct PenNow {
