@@ -201,3 +201,25 @@ namespace tk::seam {
 ShownImage composeAtRatio(WSCvdrawingArea* area, double ratio);
 
 }  // namespace tk::seam
+
+// ---------------------------------------------------------------------------
+// The desktop's font (Qt side: toolkit/qt/seam/DesktopFont.cpp).
+namespace tk::seam {
+
+// The desktop's font as a platform theme hands it to the application:
+// `description` as the theme's settings store it (family, point size and the
+// rest, comma-separated: "Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"), for
+// every widget or, with `widgetClass`, for Qt's widgets of that class only
+// ("QPushButton"), as some themes set them. An empty description gives back
+// the font the application started with, to every class set before.
+void setDesktopFont(const std::string& description, const std::string& widgetClass = "");
+
+// The face the text of `widget` shows in: the installed family and its
+// height in pixels.
+struct ShownFont {
+  std::string family;
+  int pixelHeight = 0;
+};
+ShownFont shownFont(WSCbase* widget);
+
+}  // namespace tk::seam
