@@ -223,3 +223,18 @@ struct ShownFont {
 ShownFont shownFont(WSCbase* widget);
 
 }  // namespace tk::seam
+
+// ---------------------------------------------------------------------------
+// A busy window manager (Qt side: toolkit/qt/seam/LateMaps.cpp).
+namespace tk::seam {
+
+// From holdWindowMaps() on, the window manager serves the program's requests
+// to show a window late: a window shown meanwhile is not on the screen yet.
+// releaseWindowMaps() serves them, in order: each window the program still
+// shows comes up; each one it hid meanwhile comes up all the same (its hide
+// came before the window was mapped, and such a manager loses it) and stays
+// up. Answers the titles of those.
+void holdWindowMaps();
+std::vector<std::string> releaseWindowMaps();
+
+}  // namespace tk::seam
