@@ -16,6 +16,7 @@
 #include "support/Fixtures.h"
 #include "support/ProgramWindow.h"
 #include "support/ReportFiles.h"
+#include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCvdrawingArea.h"
 #include "toolkit/WSCworkingDialog.h"
@@ -149,8 +150,11 @@ TEST_F(LoadingTest, CommandsWaitWhileRowsLoad) {
     support::openThrough(htm_open_btn, path);
     commands.openReturned = true;
     helper->join();
-    tk::seam::clearFileAnswers();
     ASSERT_EQ(tree.OutDataNum(), 100);
+    // The open pressed during the load waits for the window's next events:
+    // it runs then, on the answer queued for it, not in a later test.
+    tk::seam::grabShown(tessimo_win);
+    tk::seam::clearFileAnswers();
     if (!commands.sawBusy) continue;
     EXPECT_EQ(commands.filePopupsDuringLoad, 0);
     EXPECT_EQ(commands.offsetAfter, commands.offsetBefore);

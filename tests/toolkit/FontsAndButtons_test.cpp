@@ -42,17 +42,19 @@ TEST(FontTableTest, ABadEntryIsReportedAndKeepsTheFallback) {
   EXPECT_EQ(WSGFfontFaceOf(2).pixelHeight, 17);
 }
 
-// A widget that names no font shows the toolkit's default, whatever font the
-// desktop gives the application or Qt's widgets of its class; one that names
-// a font shows that one.
+// A widget inside a window that names no font shows the toolkit's default,
+// whatever font the desktop gives the application or Qt's widgets of its
+// class; one that names a font shows that one.
 TEST(FontTableTest, WidgetsTakeTheToolkitsDefaultFontNeverTheDesktops) {
   support::toolkitApp();
-  WSCform form(nullptr, "form");
+  WSCform window(nullptr, "window");
+  WSCform form(&window, "form");
   WSCvbtn button(&form, "button");
   WSCvtoggle toggle(&form, "toggle");
   WSCvradio radio(&form, "radio");
   WSCvarrow arrow(&form, "arrow");
   WSCvbtn named(&form, "named");
+  window.initialize();
   WSCbase* const plain[] = {&form, &button, &toggle, &radio, &arrow};
   for (WSCbase* w : plain)
     w->initialize();

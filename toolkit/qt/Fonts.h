@@ -10,8 +10,8 @@ namespace tk {
 // the desktop's font (size, family, spacing, hinting), whatever the platform
 // theme gives the application or Qt's widgets of a class.
 const QFont& applicationFont(long n);
-// The font of a widget that names none: the fallback, font 0's face at 13
-// pixels.
+// The font of a widget inside a window that names none: the fallback, font
+// 0's face at 13 pixels.
 const QFont& defaultFont();
 // Line spacing of application font n in pixels: its table height.
 int applicationFontHeight(long n);
