@@ -12,7 +12,10 @@
 // once and the window follows on the GUI thread, the meter and message at its
 // next frame, any other change as soon as the thread unlocks. The window
 // comes up when the loop's first frame is due (16 ms), so a popup that code
-// ends sooner shows none.
+// ends sooner shows none. A window that code hides before the window system
+// has shown it (or kept it minimised) goes as soon as it has: a window
+// manager that serves the show late would map it after the hide and keep it
+// up, blank. The popup ends at the hide all the same.
 //
 // Qt side: toolkit/qt/WorkingPeer.cpp.
 #pragma once

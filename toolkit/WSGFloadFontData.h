@@ -7,7 +7,10 @@
 // precision, clip precision, quality, pitch and family, face name. The height
 // is the font's pixel height (its sign is ignored); the face name is mapped to
 // an installed face ("ＭＳ ゴシック" to IPAGothic, a fixed-pitch Japanese face).
-// A font number that was never loaded draws with font 0's face at 13 pixels.
+// A font number that was never loaded, and a widget inside a window that
+// names no font, draw with the toolkit's default: font 0's face at 13 pixels,
+// never the desktop's. A window that names none (Qt's file dialog) keeps the
+// desktop's.
 //
 // Qt side: toolkit/qt/Fonts.cpp.
 #pragma once

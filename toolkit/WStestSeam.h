@@ -206,3 +206,40 @@ void composeOnlyAtRatio(WSCvdrawingArea* area, double ratio);
 void showRepaints();
 
 }  // namespace tk::seam
+
+// ---------------------------------------------------------------------------
+// The desktop's font (Qt side: toolkit/qt/seam/DesktopFont.cpp).
+namespace tk::seam {
+
+// The desktop's font as a platform theme hands it to the application:
+// `description` as the theme's settings store it (family, point size and the
+// rest, comma-separated: "Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"), for
+// every widget or, with `widgetClass`, for Qt's widgets of that class only
+// ("QPushButton"), as some themes set them. An empty description gives back
+// the font the application started with, to every class set before.
+void setDesktopFont(const std::string& description, const std::string& widgetClass = "");
+
+// The face the text of `widget` shows in: the installed family and its
+// height in pixels.
+struct ShownFont {
+  std::string family;
+  int pixelHeight = 0;
+};
+ShownFont shownFont(WSCbase* widget);
+
+}  // namespace tk::seam
+
+// ---------------------------------------------------------------------------
+// A busy window manager (Qt side: toolkit/qt/seam/LateMaps.cpp).
+namespace tk::seam {
+
+// From holdWindowMaps() on, the window manager serves the program's requests
+// to show a window late: a window shown meanwhile is not on the screen yet.
+// releaseWindowMaps() serves them, in order: each window the program still
+// shows comes up; each one it hid meanwhile comes up all the same (its hide
+// came before the window was mapped, and such a manager loses it) and stays
+// up. Answers the titles of those.
+void holdWindowMaps();
+std::vector<std::string> releaseWindowMaps();
+
+}  // namespace tk::seam

@@ -12,6 +12,7 @@
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCvradio.h"
 #include "toolkit/WSCvtoggle.h"
+#include "toolkit/WSGFloadFontData.h"
 #include "toolkit/WStestSeam.h"
 
 namespace {
@@ -64,6 +65,12 @@ TEST_F(ButtonLooksTest, WrappingLabelsStandOnSeveralLinesInsideTheirButton) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button->getInstanceName());
+    // The widths above are those of the program's fixed-pitch face, which
+    // every button shows whatever the desktop's or fontconfig's default.
+    const WSGFfontFace face = WSGFfontFaceOf(0);
+    for (WSCbase* w : {c.button, c.oneLine}) {
+      EXPECT_EQ(tk::seam::shownFont(w).family, face.family) << w->getInstanceName();
+    }
     const tk::seam::ShownImage shown = tk::seam::grabShown(c.button);
     ASSERT_GT(shown.width, 0);
     // A label cut off at the sides leaves ink on the frame's inner edge.

@@ -3,6 +3,7 @@
 // These tests also run under ThreadSanitizer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <regex>
 #include <string>
@@ -15,8 +16,10 @@
 #include "support/Fixtures.h"
 #include "support/ProgramWindow.h"
 #include "support/ReportFiles.h"
+#include "toolkit/WSCmainWindow.h"
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCvdrawingArea.h"
+#include "toolkit/WSCworkingDialog.h"
 #include "toolkit/WSDappDev.h"
 #include "toolkit/WSDthread.h"
 #include "toolkit/WStestSeam.h"
@@ -85,6 +88,21 @@ TEST_F(LoadingTest, ClosingTheProgressDialogCancelsWithTheNoDataMessage) {
   EXPECT_EQ(support::pictureHash(), picture);
 }
 
+// A busy window manager maps the progress window only after the program
+// asked for it to go (a small report loads in a moment): the window must not
+// be left up, blank, over the report.
+TEST_F(LoadingTest, AProgressWindowHiddenBeforeTheDesktopShowedItDoesNotStayUp) {
+  const std::string path = support::writeScratchFile("small.htm", support::lowerReport(3));
+  tk::seam::holdWindowMaps();
+  tk::seam::actDuringWork(1, [] {});  // the window is asked for at once
+  support::openThrough(htm_open_btn, path);
+  EXPECT_EQ(tk::seam::releaseWindowMaps(), std::vector<std::string>{});
+  EXPECT_EQ(tree.OutDataNum(), 3);
+  const std::vector<std::string> shown = tk::seam::windowsOnScreen();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Loading htm"), 0);
+  EXPECT_FALSE(tessimo_work->getVisible());
+}
+
 // Presses commands from another thread through the GUI lock while the rows
 // load, as a user pressing them during the load would.
 struct CommandsDuringLoad {
@@ -132,8 +150,11 @@ TEST_F(LoadingTest, CommandsWaitWhileRowsLoad) {
     support::openThrough(htm_open_btn, path);
     commands.openReturned = true;
     helper->join();
-    tk::seam::clearFileAnswers();
     ASSERT_EQ(tree.OutDataNum(), 100);
+    // The open pressed during the load waits for the window's next events:
+    // it runs then, on the answer queued for it, not in a later test.
+    tk::seam::grabShown(tessimo_win);
+    tk::seam::clearFileAnswers();
     if (!commands.sawBusy) continue;
     EXPECT_EQ(commands.filePopupsDuringLoad, 0);
     EXPECT_EQ(commands.offsetAfter, commands.offsetBefore);

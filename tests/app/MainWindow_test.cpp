@@ -153,6 +153,37 @@ TEST_F(MainWindowTest, BeforeAFileEveryCommandLeavesThePictureButRadiosFollow) {
   EXPECT_EQ(support::pictureHash(), before);
 }
 
+// The window's fixed layout holds whatever font the desktop sets: every
+// label shows in the program's own fonts, never in the desktop's.
+TEST_F(MainWindowTest, TheWindowLooksTheSameAtAnyDesktopFont) {
+  const tk::seam::ShownImage before = tk::seam::grabShown(tessimo_win);
+  ASSERT_GT(before.width, 0);
+  const struct {
+    const char* desktop;  // as a platform theme's settings store it
+    const char* widgetClass;
+  } cases[] = {
+      {"Sans Serif,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", ""},
+      {"Sans Serif,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", ""},
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", ""},
+      {"DejaVu Serif,12,-1,5,700,1,0,0,0,0,0,0,0,0,0,1", ""},
+      // Fonts a theme sets for Qt's widgets of one class.
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "QPushButton"},
+      {"DejaVu Sans Mono,13,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "QCheckBox"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.desktop) + " " + c.widgetClass);
+    tk::seam::setDesktopFont(c.desktop, c.widgetClass);
+    const tk::seam::ShownImage shown = tk::seam::grabShown(tessimo_win);
+    tk::seam::setDesktopFont("");
+    ASSERT_EQ(shown.width, before.width);
+    ASSERT_EQ(shown.height, before.height);
+    long changed = 0;
+    for (std::size_t i = 0; i < shown.rgb.size(); ++i)
+      changed += shown.rgb[i] != before.rgb[i];
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 // A report wide enough for several pages, loaded before each command.
 class ViewCommandTest : public MainWindowTest {
  protected:

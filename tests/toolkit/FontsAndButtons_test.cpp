@@ -6,6 +6,8 @@
 #include "app/TessimoStart.h"
 #include "support/ToolkitApp.h"
 #include "toolkit/WSCbase.h"
+#include "toolkit/WSCform.h"
+#include "toolkit/WSCvarrow.h"
 #include "toolkit/WSCvbtn.h"
 #include "toolkit/WSCvradio.h"
 #include "toolkit/WSCvtoggle.h"
@@ -38,6 +40,51 @@ TEST(FontTableTest, ABadEntryIsReportedAndKeepsTheFallback) {
   EXPECT_EQ(WSGFfontFaceOf(2).pixelHeight, 21);
   EXPECT_EQ(WSGFloadFontData(fon), 1);
   EXPECT_EQ(WSGFfontFaceOf(2).pixelHeight, 17);
+}
+
+// A widget inside a window that names no font shows the toolkit's default,
+// whatever font the desktop gives the application or Qt's widgets of its
+// class; one that names a font shows that one.
+TEST(FontTableTest, WidgetsTakeTheToolkitsDefaultFontNeverTheDesktops) {
+  support::toolkitApp();
+  WSCform window(nullptr, "window");
+  WSCform form(&window, "form");
+  WSCvbtn button(&form, "button");
+  WSCvtoggle toggle(&form, "toggle");
+  WSCvradio radio(&form, "radio");
+  WSCvarrow arrow(&form, "arrow");
+  WSCvbtn named(&form, "named");
+  window.initialize();
+  WSCbase* const plain[] = {&form, &button, &toggle, &radio, &arrow};
+  for (WSCbase* w : plain)
+    w->initialize();
+  named.initialize();
+  named.setPropertyV("font", static_cast<unsigned char>(1));
+  const WSGFfontFace fallback = WSGFfontFaceOf(-1), one = WSGFfontFaceOf(1);
+  const struct {
+    const char* desktop;  // as a platform theme's settings store it
+    const char* widgetClass;
+  } cases[] = {
+      {"Sans Serif,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", ""},
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", ""},
+      {"DejaVu Serif,11,-1,5,700,1,0,0,0,0,0,0,0,0,0,1", ""},
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "QPushButton"},
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "QCheckBox"},
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "QRadioButton"},
+      {"Sans Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1", "QToolButton"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.desktop) + " " + c.widgetClass);
+    tk::seam::setDesktopFont(c.desktop, c.widgetClass);
+    for (WSCbase* w : plain) {
+      const tk::seam::ShownFont shown = tk::seam::shownFont(w);
+      EXPECT_EQ(shown.family, fallback.family) << w->getInstanceName();
+      EXPECT_EQ(shown.pixelHeight, fallback.pixelHeight) << w->getInstanceName();
+    }
+    EXPECT_EQ(tk::seam::shownFont(&named).family, one.family);
+    EXPECT_EQ(tk::seam::shownFont(&named).pixelHeight, one.pixelHeight);
+    tk::seam::setDesktopFont("");
+  }
 }
 
 // ---- toggles and radios

@@ -53,6 +53,8 @@ QFont makeFont(const QString& face, int height, int weight, bool italic, bool un
   font.setStrikeOut(strikeOut);
   font.setFixedPitch(fixedPitch);
   font.setStyleHint(fixedPitch ? QFont::Monospace : QFont::AnyStyle);
+  // Every other attribute keeps Qt's default rather than the desktop's.
+  font.setResolveMask(QFont::AllPropertiesResolved);
   return font;
 }
 
@@ -87,6 +89,10 @@ namespace tk {
 const QFont& applicationFont(long n) {
   const auto& table = fonts();
   if (n >= 0 && static_cast<size_t>(n) < table.size()) return table[static_cast<size_t>(n)].font;
+  return fallback().font;
+}
+
+const QFont& defaultFont() {
   return fallback().font;
 }
 

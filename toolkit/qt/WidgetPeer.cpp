@@ -21,6 +21,10 @@ const char* const* WidgetPeer::followed() const {
 }
 
 void WidgetPeer::applyAll() {
+  // A widget inside a window that names no font takes the toolkit's, never
+  // the desktop's: the fixed layout holds at any desktop font. A window
+  // keeps Qt's: the file dialog is Qt's own, laid out for the desktop's font.
+  if (!widget_->isWindow() && !owner_->getProperty("font").isSet()) widget_->setFont(defaultFont());
   for (const char* const* n = followed(); *n; ++n) {
     const WSCvariant v = owner_->getProperty(*n);
     if (v.isSet()) apply(*n, v);

@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "toolkit/WSCworkingDialog.h"
 #include "toolkit/private/DialogAnswers.h"
@@ -18,6 +21,21 @@
 #include "toolkit/qt/Routed.h"
 
 namespace {
+
+// Calls back each time the window system shows the watched window.
+class ExposeWatch : public QObject {
+ public:
+  explicit ExposeWatch(std::function<void()> shown) : shown_(std::move(shown)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) shown_();
+    return false;
+  }
+
+ private:
+  std::function<void()> shown_;
+};
 
 class WorkingPeer : public tk::PeerOf<QDialog> {
  public:
@@ -41,6 +59,19 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
       if (!e->spontaneous()) hidden();
       return false;
     });
+    // Each show asks the window system afresh; it has taken the window in
+    // once it shows it, or keeps it minimised (with the main window).
+    routeEventIf(QEvent::Show, [this](QEvent* e) {
+      if (e->spontaneous()) return false;
+      takenIn_ = false;
+      hideDue_ = false;
+      if (QWindow* window = qt()->windowHandle()) window->installEventFilter(&exposeWatch_);
+      return false;
+    });
+    routeEventIf(QEvent::WindowStateChange, [this](QEvent*) {
+      if (qt()->isMinimized()) takenIn();
+      return false;
+    });
   }
 
   void apply(const std::string& name, const WSCvariant& value) override {
@@ -60,6 +91,7 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     } else if (name == "x" || name == "y" || name == "width" || name == "height") {
       place();
     } else if (name == "vis") {
+      if (value.toLong() != 0) hideDue_ = false;  // it stays up
       if (showDue_) {
         // Not on the screen yet: shown when the first frame is due, or never
         // when code hides it before.
@@ -74,10 +106,15 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
         if (popping_) loop_.exit(1);
         return;
       }
-      // Hidden by code; every other way of hiding it is the user's.
-      byCode_ = value.toLong() == 0;
-      tk::PeerOf<QDialog>::apply(name, value);
-      byCode_ = false;
+      // Shown, but not yet taken in by the window system: a window manager
+      // that serves the show late would map the window after this hide, and
+      // keep it up, blank. It goes once it has come up; the popup ends now.
+      if (value.toLong() == 0 && !takenIn_) {
+        hideDue_ = true;
+        if (popping_) loop_.exit(1);
+        return;
+      }
+      setShown(value.toLong() != 0);
     } else {
       tk::PeerOf<QDialog>::apply(name, value);
     }
@@ -149,6 +186,26 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
     if (due.close) qt()->close();
   }
 
+  // Hidden by code; every other way of hiding it is the user's.
+  void setShown(bool on) {
+    byCode_ = !on;
+    tk::PeerOf<QDialog>::apply("vis", WSCvariant(on ? 1L : 0L));
+    byCode_ = false;
+  }
+
+  void takenIn() {
+    takenIn_ = true;
+    if (!hideDue_) return;
+    hideDue_ = false;
+    // Not inside the window system's event.
+    QMetaObject::invokeMethod(
+        qt(),
+        [this] {
+          if (!owner()->getVisible()) setShown(false);
+        },
+        Qt::QueuedConnection);
+  }
+
   void hidden() {
     const bool byCode = byCode_;
     // The model follows a dialog the user closed.
@@ -166,6 +223,9 @@ class WorkingPeer : public tk::PeerOf<QDialog> {
   tk::answers::WorkingStep shown_{0, ""};
   bool showPending_ = false;
   bool showDue_ = false;
+  bool takenIn_ = false;  // the window system has shown it since its show
+  bool hideDue_ = false;  // code hid it before that
+  ExposeWatch exposeWatch_{[this] { takenIn(); }};
   static constexpr std::chrono::milliseconds kFirstFrame{16};
 };
 
