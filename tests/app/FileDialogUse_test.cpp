@@ -433,6 +433,16 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
        "",
        "sub",
        ""},
+      // Japanese typed through an input method, as a user who looked at the
+      // folder first: the listing of the typed folder (the name completer
+      // looks into it), or a file saved into the folder shown, comes in while
+      // the user composes, and changes nothing in the field. An extension is
+      // typed as keys: a name that starts an entry of the folder brings the
+      // completer's list up, and while it is up the keys bypass the input
+      // method (Qt's own behaviour).
+      // The two ways that compose a folder's name and a slash do not follow
+      // each other: the second one found the completer's list up at the
+      // slash, its input method cut off.
       {"a file appears in the folder during a composition", false,
        then({{{Do::Listed, "folder"}},
              composed("かいいんれぽーと/", kJaFolder + "/"),
@@ -448,13 +458,6 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
        {{Do::Type, "sub"}, {Do::Key, "Return"}, {Do::Click, "A"}, {Do::Key, "Return"}},
        "sub/A",
        ""},
-      // Japanese typed through an input method, as a user who looked at the
-      // folder first: the listing of the typed folder (the name completer
-      // looks into it), or a file saved into the folder shown, comes in while
-      // the user composes, and changes nothing in the field. An extension is
-      // typed as keys: a name that starts an entry of the folder brings the
-      // completer's list up, and while it is up the keys bypass the input
-      // method (Qt's own behaviour).
       {"composes a folder's name, /, a name in it, Return", false,
        then({{{Do::Listed, "folder"}},
              composed("かいいんれぽーと/", kJaFolder + "/"),
