@@ -98,6 +98,14 @@ std::vector<std::string> windowsOnScreen();
 ScreenRect availableScreen();
 // Types `text`, key by key, where the keyboard is (as pressKey()).
 void typeText(const std::string& text);
+// Text through an input method, as Qt's input context hands it to the
+// object that has the keyboard (the keys the input method takes reach no
+// window): composeText() makes `preedit` the composition under way (shown
+// underlined, not yet in the text; an empty one ends it with nothing put
+// in), commitText() puts `text` in and ends the composition. Nothing is
+// sent to an object that takes no input-method text.
+void composeText(const std::string& preedit);
+void commitText(const std::string& text);
 // The message dialog's windows on screen, oldest first, each as it shows
 // its message.
 std::vector<ShownMessage> messageWindows();
@@ -121,6 +129,10 @@ FileDialogView fileDialogView();
 // it holds no such entry), and its Open button.
 ScreenPoint fileDialogEntry(const std::string& name);
 ScreenPoint fileDialogOpenButton();
+// Waits until the file dialog's listing of `folder` (a whole path; the
+// folder shown, or one its name completer looked into) holds every entry
+// the folder has on disk and has come in.
+void awaitFileDialogListing(const std::string& folder);
 
 // The pointer as the window system moves it and presses its left button:
 // each press and release goes to the window that stands at that point of

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -179,10 +181,22 @@ struct Dialog {
   WSCstring* loadedName;  // where a load keeps the chosen path
 };
 
+// The extension of the dialog's files, with its dot.
+std::string extensionOf(const Dialog& d) {
+  const std::string a = d.a;
+  return a.substr(a.rfind('.'));
+}
+
+// Japanese names, typed through an input method: a folder of reports and
+// one report in it.
+const std::string kJaFolder = "会員レポート";
+const std::string kJaName = "会員一覧";
+
 std::string makeChoiceFolder(const Dialog& d, int n) {
   const std::string folder = "choices" + std::to_string(n) + "/";
   const std::string bytes = support::readFixture(d.bytes);
   support::writeScratchFile(folder + "sub/" + d.a, bytes);
+  support::writeScratchFile(folder + kJaFolder + "/" + kJaName + extensionOf(d), bytes);
   for (const char* name : {d.a, d.b, d.c})
     support::writeScratchFile(folder + name, bytes);
   return support::scratchDir() + "/" + folder.substr(0, folder.size() - 1);
@@ -192,12 +206,49 @@ std::string makeChoiceFolder(const Dialog& d, int n) {
 // folder's listing; ArrowsTo: the arrow keys until the name field shows the entry (the list's
 // current row when it gets the keyboard is Qt's choice); Pause: the user
 // pauses longer than a list's type-ahead time, so keys typed into a list
-// start a new search.
-enum class Do { Look, Click, DoubleClick, ClickOpen, Key, ArrowsTo, Type, Pause };
+// start a new search. Compose and Commit: text through an input method, a
+// composition under way and text put in; Listed: the listing of a folder
+// comes in (the folder shown, or one the name completer looks into);
+// FileAppears: a new file is saved into the folder shown while the dialog
+// is up, and its listing comes in.
+enum class Do {
+  Look,
+  Click,
+  DoubleClick,
+  ClickOpen,
+  Key,
+  ArrowsTo,
+  Type,
+  Pause,
+  Compose,
+  Commit,
+  Listed,
+  FileAppears
+};
 struct Act {
   Do what;
   std::string arg;  // an entry ("A", "B", "C", "sub"), a key, or text to type
 };
+
+// A word typed through an input method as Japanese users type it: its
+// reading composed letter by letter, converted, and committed.
+std::vector<Act> composed(const std::string& reading, const std::string& word) {
+  std::vector<Act> acts;
+  for (std::size_t end = 1; end <= reading.size(); ++end)
+    if (end == reading.size() || (static_cast<unsigned char>(reading[end]) & 0xC0) != 0x80)
+      acts.push_back({Do::Compose, reading.substr(0, end)});
+  acts.push_back({Do::Compose, word});
+  acts.push_back({Do::Commit, word});
+  return acts;
+}
+
+// Acts one after the other.
+std::vector<Act> then(std::initializer_list<std::vector<Act>> parts) {
+  std::vector<Act> acts;
+  for (const auto& part : parts)
+    acts.insert(acts.end(), part.begin(), part.end());
+  return acts;
+}
 
 // Longer than the toolkit's type-ahead time of lists (0.4 s).
 constexpr std::chrono::milliseconds kTypeAheadTime(500);
@@ -234,6 +285,25 @@ void work(const Act& act, const Entry& entry) {
     case Do::Type:
       tk::seam::typeText(entry(act.arg));
       break;
+    case Do::Compose:
+      tk::seam::composeText(entry(act.arg));
+      break;
+    case Do::Commit:
+      tk::seam::commitText(entry(act.arg));
+      break;
+    case Do::Listed:
+      tk::seam::awaitFileDialogListing(entry(act.arg));
+      break;
+    case Do::FileAppears: {
+      static int saved = 0;
+      const tk::seam::FileDialogView shown = tk::seam::fileDialogView();
+      const std::string name = "saved" + std::to_string(++saved) + entry(act.arg);
+      support::writeScratchFile(
+          std::filesystem::relative(shown.folder + "/" + name, support::scratchDir()).string(),
+          "<html></html>");
+      tk::seam::awaitFileDialogListing(shown.folder);
+      break;
+    }
   }
 }
 
@@ -241,8 +311,13 @@ struct Way {
   const char* name;
   bool doubleClickButton;  // the open button double-clicked, not clicked
   std::vector<Act> acts;
-  std::string loaded;  // the entry opened; empty: none
-  std::string stays;   // the folder the dialog stays up in; empty: it closes
+  std::string loaded;   // the entry opened; empty: none
+  std::string stays;    // the folder the dialog stays up in; empty: it closes
+  std::string field{};  // the name field then
+  // Again in the same folder. Not for a way that composes a folder's name
+  // and a slash: once that folder has been listed, the name completer brings
+  // its list up at the slash, and the input method gets no keys.
+  bool again = true;
 };
 
 TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
@@ -312,7 +387,96 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
        {{Do::Type, "/C"}, {Do::Key, "Return"}},
        "C",
        ""},
+      // Every form of a folder that the dialog enters (or stays in) on
+      // Return leaves the field to the next name; the home folder is the
+      // folder of every dialog's folder.
+      {"types ~/ and a folder's path, Return, a name, Return",
+       false,
+       {{Do::Type, "~/sub"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"types ~, Return, a path, Return",
+       false,
+       {{Do::Type, "~"}, {Do::Key, "Return"}, {Do::Type, "rel/A"}, {Do::Key, "Return"}},
+       "A",
+       ""},
+      {"types ., Return, a name, Return",
+       false,
+       {{Do::Type, "."}, {Do::Key, "Return"}, {Do::Type, "C"}, {Do::Key, "Return"}},
+       "C",
+       ""},
+      {"types the folder's own whole path, Return, a name, Return",
+       false,
+       {{Do::Type, "folder"}, {Do::Key, "Return"}, {Do::Type, "C"}, {Do::Key, "Return"}},
+       "C",
+       ""},
+      {"types a path through .., Return, a name, Return",
+       false,
+       {{Do::Type, "../rel/sub/"}, {Do::Key, "Return"}, {Do::Type, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"takes a folder from the completer, Return, a name, Return",
+       false,
+       {{Do::Look, "sub"},
+        {Do::Type, "su"},
+        {Do::Key, "Down"},
+        {Do::Key, "Return"},
+        {Do::Type, "A"},
+        {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      // The field named the file clicked; the folder from the list leaves
+      // it empty, so Return stays in the folder.
+      {"clicks a file, double-clicks a folder, Return",
+       false,
+       {{Do::Click, "A"}, {Do::DoubleClick, "sub"}, {Do::Key, "Return"}},
+       "",
+       "sub",
+       ""},
+      // Japanese typed through an input method, as a user who looked at the
+      // folder first: the listing of the typed folder (the name completer
+      // looks into it), or a file saved into the folder shown, comes in while
+      // the user composes, and changes nothing in the field. An extension is
+      // typed as keys: a name that starts an entry of the folder brings the
+      // completer's list up, and while it is up the keys bypass the input
+      // method (Qt's own behaviour).
+      // The two ways that compose a folder's name and a slash do not follow
+      // each other: the second one found the completer's list up at the
+      // slash, its input method cut off.
+      {"a file appears in the folder during a composition", false,
+       then({{{Do::Listed, "folder"}},
+             composed("かいいんれぽーと/", kJaFolder + "/"),
+             {{Do::Listed, "/ja"}},
+             {{Do::Compose, "か"}, {Do::Compose, "かい"}, {Do::Compose, "かいい"}},
+             {{Do::FileAppears, "ext"}},
+             composed("かいいんいちらん", kJaName),
+             {{Do::Type, "ext"}, {Do::Key, "Return"}}}),
+       "ja/A", "", "", false},
+      // A click on a file right after a typed folder selects it.
+      {"types a folder's name, Return, clicks a file, Return",
+       false,
+       {{Do::Type, "sub"}, {Do::Key, "Return"}, {Do::Click, "A"}, {Do::Key, "Return"}},
+       "sub/A",
+       ""},
+      {"composes a folder's name, /, a name in it, Return", false,
+       then({{{Do::Listed, "folder"}},
+             composed("かいいんれぽーと/", kJaFolder + "/"),
+             {{Do::Listed, "/ja"}},
+             composed("かいいんいちらん", kJaName),
+             {{Do::Type, "ext"}, {Do::Key, "Return"}}}),
+       "ja/A", "", "", false},
+      {"composes a folder's name, Return, a name, Return", false,
+       then({{{Do::Listed, "folder"}},
+             composed("かいいんれぽーと", kJaFolder),
+             {{Do::Key, "Return"}},
+             composed("かいいんいちらん", kJaName),
+             {{Do::Type, "ext"}, {Do::Key, "Return"}}}),
+       "ja/A", ""},
   };
+  // "~" names the folder that holds every dialog's folder.
+  const char* const home = std::getenv("HOME");
+  const std::string ownHome = home ? home : "";
+  setenv("HOME", support::scratchDir().c_str(), 1);
   // Every folder is made before the first popup: the dialog's model watches
   // the folders it listed, and a folder made while it watches is listed again
   // as the user points.
@@ -332,6 +496,14 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         if (role == "/sub") return folder + "/sub";
         if (role == "sub/A") return std::string("sub/") + d.a;
         if (role == "prefix") return d.prefixOfC;
+        const std::string rel = folder.substr(folder.rfind('/') + 1);
+        if (role == "folder") return folder;
+        if (role == "~/sub") return "~/" + rel + "/sub";
+        if (role == "rel/A") return rel + "/" + d.a;
+        if (role == "../rel/sub/") return "../" + rel + "/sub/";
+        if (role == "ext") return extensionOf(d);
+        if (role == "/ja") return folder + "/" + kJaFolder;
+        if (role == "ja/A") return kJaFolder + "/" + kJaName + extensionOf(d);
         return role;
       };
       // Brings the dialog up through `way`'s open button and works it with
@@ -362,6 +534,7 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         return up;
       };
       for (const char* when : {"in a new folder", "again"}) {
+        if (!way.again && when == std::string("again")) continue;
         SCOPED_TRACE(std::string(entry("A")) + " dialog, " + way.name + ", " + when);
         tk::seam::FileDialogView after;
         // Offscreen, the model shows a folder it lists for the first time in
@@ -369,8 +542,9 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         // than on a desktop, where the listing stands before a user can point
         // at it. A user who works the list has had the folder up before.
         const bool worksTheList = std::any_of(way.acts.begin(), way.acts.end(), [](const Act& a) {
-          return a.what != Do::Type &&
-                 !(a.what == Do::Key && (a.arg == "Return" || a.arg == "Escape"));
+          const bool typing = a.what == Do::Type || a.what == Do::Compose || a.what == Do::Commit ||
+                              a.what == Do::Listed || a.what == Do::FileAppears;
+          return !typing && !(a.what == Do::Key && (a.arg == "Return" || a.arg == "Escape"));
         });
         if (worksTheList && when == std::string("in a new folder"))
           popup({{Do::Look, "A"}, {Do::Key, "Escape"}}, &after);
@@ -379,6 +553,7 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
         EXPECT_EQ(after.shown, !way.stays.empty());
         if (!way.stays.empty()) {
           EXPECT_EQ(after.folder, folder + "/" + way.stays);
+          EXPECT_EQ(after.name, way.field);
         }
         EXPECT_TRUE(tk::seam::takeShownMessages().empty());
         if (way.loaded.empty()) {
@@ -390,6 +565,10 @@ TEST_F(FileDialogUseTest, EveryOrdinaryWayOfChoosingOpensTheChosenFile) {
       }
     }
   }
+  if (home)
+    setenv("HOME", ownHome.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 // Every file and folder under `folder`, sorted.

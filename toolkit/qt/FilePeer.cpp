@@ -2,10 +2,14 @@
 // desktop, run in a nested loop, with these rules of the toolkit's on top:
 //
 // - The proposed name is selected, with the keyboard, until the user works
-//   the dialog: when it shows, and again when the folder's listing comes in.
-// - The user has worked the dialog from the first key or click of theirs
-//   that reaches its window. The window sees input before it hands it to a
-//   widget, so before a click moves the focus.
+//   the dialog: when it shows, and again when a folder's listing comes in.
+// - The user has worked the dialog once the name field took their input:
+//   text typed, pasted or dropped into it, a composition of an input method
+//   (a preedit or a commit string: Japanese is typed through one, and the
+//   keys it takes never reach a window), a key or a click on the field; or
+//   once they clicked in the dialog, or moved the keyboard out of the field.
+//   A listing that comes in later never selects, changes or ends what the
+//   user typed or is composing.
 // - The one click that may reach the dialog first without being the user's
 //   is the second half of the double-click that opened it: a press at the
 //   spot where the pointer stood when the dialog came up, within the
@@ -13,8 +17,14 @@
 //
 // - It changes no file: read-only, so a drag onto a folder, F2, Delete and
 //   the list's context menu move, rename, delete or make nothing.
-// - A folder the user entered (a typed name or path, "..", or from the
-//   list) leaves the name field empty for the next name.
+// - A folder the user entered leaves the name field empty for the next name:
+//   one named in the field (however the text came, in any form the dialog
+//   takes: "~", "~/x", ".", "..", whole or relative, with a slash at the
+//   end, from the name completer; the folder shown itself, which changes no
+//   folder, too), or one entered from the list (its field names the file
+//   clicked before) or the dialog's other controls. The field is emptied at
+//   once, as the dialog enters the folder; a name typed after that is the
+//   user's.
 //
 // Everything else (a click in the list, Return, Open, a double-click) is
 // Qt's dialog's own. Keys typed after a click in the list go to the list: as
@@ -26,12 +36,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWindow>
+#include <functional>
 #include <utility>
 
 #include "toolkit/WSCfileSelect.h"
@@ -45,7 +59,9 @@
 
 namespace {
 
-// The user's input as it reaches the dialog's window during one popup.
+// The user's work in the dialog during one popup: what its name field
+// receives, and the clicks that reach its window (the window sees them
+// before it hands them to a widget, so before a click moves the focus).
 class UserInput : public QObject {
  public:
   // The dialog came up: nothing worked yet, the pointer where it stands now.
@@ -57,9 +73,22 @@ class UserInput : public QObject {
     since_.start();
   }
   bool worked() const { return worked_; }
+  // The name field took text the user typed, pasted or dropped.
+  void edited() { worked_ = true; }
+
+  // Watches `field` for the user's input (once however often called).
+  void watchField(QLineEdit* field) {
+    if (field_ == field) return;
+    field_ = field;
+    field->installEventFilter(this);
+  }
 
  protected:
-  bool eventFilter(QObject*, QEvent* e) override {
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == field_) {
+      fieldInput(e);
+      return false;
+    }
     switch (e->type()) {
       case QEvent::MouseButtonPress:
         droppingClick_ = std::exchange(firstPress_, false) &&
@@ -70,16 +99,39 @@ class UserInput : public QObject {
         return droppingClick_;
       case QEvent::MouseButtonRelease:
         return std::exchange(droppingClick_, false);
-      case QEvent::KeyPress:
-      case QEvent::InputMethod:
-        worked_ = true;
-        return false;
       default:
         return false;
     }
   }
 
  private:
+  // What reaches the name field itself: a key the input method left to it,
+  // a click, text or a composition from the input method, the keyboard
+  // moved on by the user.
+  void fieldInput(QEvent* e) {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        worked_ = true;
+        break;
+      case QEvent::InputMethod: {
+        const auto* im = static_cast<QInputMethodEvent*>(e);
+        if (!im->preeditString().isEmpty() || !im->commitString().isEmpty()) worked_ = true;
+        break;
+      }
+      case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+          worked_ = true;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
   bool endsOpeningClick(QPointF at) const {
     const QStyleHints* hints = QGuiApplication::styleHints();
     return since_.elapsed() < hints->mouseDoubleClickInterval() &&
@@ -91,6 +143,23 @@ class UserInput : public QObject {
   bool droppingClick_ = false;
   QPoint pointer_;
   QElapsedTimer since_;
+  QLineEdit* field_ = nullptr;
+};
+
+// Qt's file dialog, told when Return or Open took it into a folder (or kept
+// it in the folder shown) in place of choosing a file: the dialog does so
+// without a word to its name field, and without its directoryEntered signal.
+class OpenDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  std::function<void()> onFolderEntered;
+
+  void accept() override {
+    const QStringList named = selectedFiles();
+    QFileDialog::accept();
+    if (isVisible() && !named.isEmpty() && QFileInfo(named.front()).isDir() && onFolderEntered)
+      onFolderEntered();
+  }
 };
 
 // Hides a popup that comes up while the dialog is not shown: the name
@@ -111,9 +180,9 @@ class PopupGuard : public QObject {
   QWidget* dialog_;
 };
 
-class FilePeer : public tk::PeerOf<QFileDialog> {
+class FilePeer : public tk::PeerOf<OpenDialog> {
  public:
-  explicit FilePeer(WSCbase* owner) : tk::PeerOf<QFileDialog>(owner) {
+  explicit FilePeer(WSCbase* owner) : tk::PeerOf<OpenDialog>(owner) {
     // The same dialog on every desktop, and one the tests can run headless.
     qt()->setOption(QFileDialog::DontUseNativeDialog, true);
     // Any name the user confirms is the program's to judge: a missing file
@@ -126,24 +195,17 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     tk::qtfix::steadyHeaderSpacer(qt());
     routeTo(&QFileDialog::finished, [this](int result) { loop_.exit(result); });
     // The model reads a folder on a thread of its own: the listing of a
-    // folder not read before comes in after the dialog shows.
-    if (auto* model = qt()->findChild<QFileSystemModel*>()) {
+    // folder not read before (the one shown, or one the name completer
+    // looks into) comes in after the dialog shows.
+    if (auto* model = qt()->findChild<QFileSystemModel*>())
       routeTo(model, &QFileSystemModel::directoryLoaded, [this] { proposeName(); });
-      // A folder the user entered (a typed name or path, "..", or from the
-      // list) leaves the name field empty, so that the next name typed names
-      // a file in it. Qt's dialog enters a typed folder without a word to
-      // its name field or its directoryEntered signal. Only the field that
-      // names the folder entered is emptied: a change of folder the dialog
-      // makes on its own while the user types (Qt may apply the folder it
-      // was given late) keeps what was typed.
-      routeTo(model, &QFileSystemModel::rootPathChanged, [this](const QString& entered) {
-        const QString left = std::exchange(folder_, entered);
-        QLineEdit* field = nameField();
-        if (field && input_.worked() && qt()->isVisible() &&
-            namesFolder(left, field->text(), entered))
-          field->clear();
-      });
+    if (QLineEdit* field = nameField()) {
+      input_.watchField(field);
+      routeTo(field, &QLineEdit::textEdited, [this] { input_.edited(); });
     }
+    // A folder entered leaves the name field to the next name.
+    qt()->onFolderEntered = [this] { emptyNameField(); };
+    routeTo(&QFileDialog::directoryEntered, [this] { emptyNameField(); });
     for (QCompleter* completer : qt()->findChildren<QCompleter*>())
       if (QWidget* list = completer->popup()) list->installEventFilter(&popupGuard_);
   }
@@ -155,7 +217,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
     } else if (name == "modal") {
       qt()->setWindowModality(value.toLong() != 0 ? Qt::ApplicationModal : Qt::NonModal);
     } else {
-      tk::PeerOf<QFileDialog>::apply(name, value);
+      tk::PeerOf<OpenDialog>::apply(name, value);
     }
   }
 
@@ -191,7 +253,7 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
  protected:
   const char* const* followed() const override {
     static const std::vector<const char*> names =
-        tk::followedNames(tk::PeerOf<QFileDialog>::followed(), {"titleString", "modal"});
+        tk::followedNames(tk::PeerOf<OpenDialog>::followed(), {"titleString", "modal"});
     return names.data();
   }
 
@@ -202,12 +264,25 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
 
   // Until the user works the dialog, the name field has the keyboard with
   // the proposed name wholly selected, so that what the user types replaces
-  // it.
+  // it. (Both would end a composition under way: Qt's field hands it to the
+  // input method to commit as it stands.)
   void proposeName() {
     QLineEdit* field = nameField();
     if (input_.worked() || !field || !qt()->isVisible()) return;
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+  }
+
+  // The dialog entered a folder, or stayed in the one shown: what named it
+  // goes from the name field, and so does the name completer's list of what
+  // it named (Qt's completer keeps it up under the field after the Return
+  // that entered the folder, and a first click anywhere would only close it).
+  void emptyNameField() {
+    QLineEdit* field = nameField();
+    if (!field || !qt()->isVisible()) return;
+    field->clear();
+    if (QCompleter* completer = field->completer())
+      if (QWidget* list = completer->popup()) list->hide();
   }
 
   // Nothing the dialog opened outlives it: the name completer's list (a
@@ -219,13 +294,6 @@ class FilePeer : public tk::PeerOf<QFileDialog> {
       if (child->isWindow() && child->isVisible()) child->hide();
   }
 
-  // Whether `typed`, read in the folder `from`, names the folder `to`.
-  static bool namesFolder(const QString& from, const QString& typed, const QString& to) {
-    if (typed.isEmpty()) return false;
-    return QDir::cleanPath(QDir(from).absoluteFilePath(typed)) == QDir::cleanPath(to);
-  }
-
-  QString folder_;  // the folder the list shows
   UserInput input_;
   PopupGuard popupGuard_{qt()};
   tk::NestedLoop loop_;

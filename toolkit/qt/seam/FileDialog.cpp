@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,27 @@ ScreenPoint fileDialogEntry(const std::string& name) {
   if (!entry.isValid()) return {};
   view->scrollTo(entry);
   return screenPoint(view->viewport()->mapToGlobal(view->visualRect(entry).center()));
+}
+
+void awaitFileDialogListing(const std::string& folder) {
+  QFileDialog* dialog = shownFileDialog();
+  auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+  if (!model) return;
+  const QString path = toQString(folder);
+  const QModelIndex index = model->index(path);
+  const int entries = static_cast<int>(
+      QDir(path)
+          .entryList(dialog->nameFilters(), QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot)
+          .size());
+  for (int round = 0; round < 400 && model->rowCount(index) < entries; ++round) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(5);
+  }
+  // The model tells the listing is in after its last entries.
+  for (int round = 0; round < 10; ++round) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(5);
+  }
 }
 
 ScreenPoint fileDialogOpenButton() {

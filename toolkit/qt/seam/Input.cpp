@@ -10,8 +10,11 @@
 #include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QCursor>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -180,6 +183,39 @@ void pressKey(const char* name) {
 void typeText(const std::string& text) {
   for (const QChar c : toQString(text))
     keyStroke(Qt::Key(0), Qt::NoModifier, QString(c));
+}
+
+namespace {
+
+// One event of an input method to the object that has the keyboard, sent as
+// Qt's input contexts send it: straight to that object, past its window.
+void inputMethodEvent(const QString& preedit, const QString& commit) {
+  keyboardWindow();
+  QObject* target = QGuiApplication::focusObject();
+  if (!target) return;
+  QInputMethodQueryEvent query(Qt::ImEnabled);
+  QCoreApplication::sendEvent(target, &query);
+  if (!query.value(Qt::ImEnabled).toBool()) return;
+  QList<QInputMethodEvent::Attribute> attributes;
+  if (!preedit.isEmpty()) {
+    QTextCharFormat underlined;
+    underlined.setFontUnderline(true);
+    attributes.append({QInputMethodEvent::TextFormat, 0, int(preedit.size()), underlined});
+    attributes.append({QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant()});
+  }
+  QInputMethodEvent event(preedit, attributes);
+  event.setCommitString(commit);
+  QCoreApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+void composeText(const std::string& preedit) {
+  inputMethodEvent(toQString(preedit), QString());
+}
+
+void commitText(const std::string& text) {
+  inputMethodEvent(QString(), toQString(text));
 }
 
 }  // namespace tk::seam
